@@ -11,7 +11,7 @@ int count(Pulse pulse);
 
 /// Takes the first device that can rumble, if there is one.
 void Attach();
-/// Lets the device go and clears the counts. Call it before the window's system shuts down.
+/// Lets the device go and clears the counts.
 void Reset();
 
 }  // namespace ember::Haptics
