@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/math/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ember {
+
+struct CollisionMesh {
+    std::vector<Vec3> positions;
+    std::vector<std::uint32_t> indices;  ///< Three a triangle.
+};
+
+/// A collider's form in its object's space, before scaling.
+struct ColliderShape {
+    enum class Kind { None, Box, Capsule, Hull, Triangles };
+
+    Kind kind = Kind::None;
+    Vec3 center;
+    Vec3 size;         ///< Of a box.
+    float radius = 0;  ///< Of a capsule. One of no height is a sphere.
+    float height = 0;
+    int axis = 1;
+    std::shared_ptr<const CollisionMesh> mesh;
+};
+
+struct ColliderBounds {
+    Vec3 min;
+    Vec3 max;
+
+    Vec3 center() const { return (min + max) * 0.5f; }
+    Vec3 size() const { return max - min; }
+};
+
+}  // namespace ember
