@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ember {
+
+class MeshText;
+class Player;
+
+class EatableObj : public Component {
+public:
+    float power = 0.1f;  ///< Added to the nail's radius and length.
+    bool dead = false;   ///< Already eaten.
+
+    static void Describe(Fields<EatableObj>& fields);
+
+    /// The first child.
+    Ref<Transform> model() const;
+};
+
+/// A pickup that makes the nail bigger.
+class Food : public EatableObj {
+public:
+    Ref<MeshText> value;
+
+    static void Describe(Fields<Food>& fields);
+
+    void OnTriggerPlayer(Player& player);
+
+private:
+    void OnStart() override;
+    void OnTouchStay(Collider& other) override;
+};
+
+}  // namespace ember
