@@ -88,6 +88,9 @@ public:
         long status = 0;
         curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
         m_Response.status = static_cast<int>(status);
+        curl_off_t uploaded = 0;
+        curl_easy_getinfo(easy(), CURLINFO_SIZE_UPLOAD_T, &uploaded);
+        m_Response.bodySent = status != 0 || uploaded >= std::ssize(m_Request.body);
         if (result != CURLE_OK)
             m_Response.error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
         else if (status >= kFirstErrorStatus)

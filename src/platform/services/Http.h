@@ -25,7 +25,8 @@ struct Request {
 struct Response {
     int status = 0;  ///< 0 when no server answered.
     std::string body;
-    std::string error;  ///< Empty on success. A status of 400 or more is a failure.
+    std::string error;     ///< Empty on success. A status of 400 or more is a failure.
+    bool bodySent = true;  ///< False when the transfer failed before all of the request's body was sent.
 };
 
 using TransferId = std::uint64_t;
