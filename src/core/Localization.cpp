@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 3> kLanguageNames{"CN", "EN", "TC"};
 std::string WithLineBreaks(std::string text) {
     constexpr std::string_view kEscape = "\\n";
     for (std::size_t at = 0; (at = text.find(kEscape, at)) != text.npos;)
-        text.replace(at, kEscape.size(), "\n");
+        text.erase(at, kEscape.size() - 1)[at] = '\n';
     return text;
 }
 
