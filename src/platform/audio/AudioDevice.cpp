@@ -6,12 +6,30 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace ember {
+namespace {
+
+/// The system's sound libraries fill standard error when they find no device, so it is muted while they look.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (standardError >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return device;
+}
+
+}  // namespace
 
 class AudioConnection {
 public:
@@ -86,7 +104,7 @@ void AudioVoice::SetPaused(bool paused) {
 }
 
 void AudioDevice::OpenSpeakers() {
-    m_Connection = AudioConnection::Open(alcOpenDevice(nullptr), {});
+    m_Connection = AudioConnection::Open(OpenDefaultDeviceQuietly(), {});
 }
 
 void AudioDevice::OpenLoopback() {
