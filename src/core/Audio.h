@@ -1,0 +1,53 @@
+#pragma once
+
+/// Names of sounds, without folder or extension, for AudioController.
+namespace ember::Audio {
+
+inline constexpr char ui_pan[] = "ui_pan";
+inline constexpr char ui_appear[] = "ui_appear";
+inline constexpr char ui_scale[] = "ui_scale";
+inline constexpr char ui_item_appear[] = "ui_item_appear";
+inline constexpr char ui_slide[] = "ui_slide";
+inline constexpr char ui_scale_disappear[] = "ui_scale_disappear";
+inline constexpr char ui_icon_scale[] = "ui_icon_scale";
+inline constexpr char sound_count_down[] = "sound_count_down";
+inline constexpr char sound_go[] = "sound_go";
+inline constexpr char sound_heal[] = "sound_heal";
+inline constexpr char sound_add_skill[] = "sound_add_skill";
+inline constexpr char sound_fury[] = "sound_fury";
+inline constexpr char sound_giant[] = "sound_giant";
+inline constexpr char sound_speed_up[] = "sound_speed_up";
+inline constexpr char sound_skill_catch[] = "sound_skill_catch";
+inline constexpr char sound_skill_charge[] = "sound_skill_charge";
+inline constexpr char sound_win[] = "sound_win";
+inline constexpr char sound_lose[] = "sound_lose";
+inline constexpr char sound_hit[] = "sound_hit";
+inline constexpr char sound_hit_ground[] = "sound_hit_ground";
+inline constexpr char achieved[] = "achieved";
+inline constexpr char sound_jump[] = "sound_jump";
+inline constexpr char sound_pick_item[] = "sound_pick_item";
+inline constexpr char sound_down[] = "sound_down";
+inline constexpr char sound_fever[] = "sound_fever";
+inline constexpr char sound_fail[] = "sound_fail";
+inline constexpr char sound_attack[] = "sound_attack";
+
+inline constexpr char humanChildHunt[] = "";
+inline constexpr char btn_common[] = "sound_click_ui";
+inline constexpr char btn_big[] = "sound_button_click_ui";
+inline constexpr char floatTips[] = "sfx_button_030";
+inline constexpr char num_add[] = "sound_grow_ui";
+inline constexpr char get_reward[] = "sound_get_ui";
+inline constexpr char dialog_bubble[] = "sound_bubble";
+inline constexpr char scene_load[] = "sound_scene_load";
+inline constexpr char addNum[] = "sound_yes_f";
+inline constexpr char damage[] = "sound_damage";
+inline constexpr char guard[] = "sound_guard";
+inline constexpr char item_appear[] = "sound_item_appear";
+inline constexpr char item_get[] = "sound_item_get";
+inline constexpr char me_win[] = "sound_win";
+inline constexpr char me_lose[] = "sound_lose";
+inline constexpr char attack[] = "";
+inline constexpr char coin_disappear[] = "";
+inline constexpr char game_start[] = "game_Start";
+
+}  // namespace ember::Audio
