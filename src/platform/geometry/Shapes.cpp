@@ -303,7 +303,7 @@ Mesh Rock(float radius, int seed) {
 
 Mesh Quad(const Vec2& size) {
     Mesh mesh;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
         mesh.vertices.push_back({Vec3(corner.x * size.x, 0, corner.y * size.y) / 2.f, kUp});
     mesh.subMeshes = {{0, 1, 2, 0, 2, 3}};
     return mesh;
