@@ -35,18 +35,13 @@ protected:
     /// The faults since the last call, which then do not fail the test.
     std::vector<std::string> TakeFaults();
 
-    World& world() { return *m_World; }
-    std::filesystem::path dataFolder() const { return m_Folder / "data"; }
+    static World& world() { return World::current(); }
+    std::filesystem::path dataFolder() const;
 
 private:
-    struct LogLines;
+    struct Surroundings;
 
-    void Launch();
-    void Quit();
-
-    std::filesystem::path m_Folder;
-    std::unique_ptr<LogLines> m_Log;
-    std::unique_ptr<World> m_World;
+    std::unique_ptr<Surroundings> m_Surroundings;
     int m_Spawned = 0;
 };
 

@@ -29,6 +29,7 @@ void ReadValue(const Node& node, Quat& value);
 void ReadValue(const Node& node, Color& value);
 void ReadValue(const Node& node, Curve& value);
 void ReadValue(const Node& node, LayerMask& value);
+int ReadLayer(const Node& node);
 int ReadEnum(const Node& node, std::string_view names);
 
 /// How a field of type V is read and copied. Beside the values above and the types below, V may be an enum with a

@@ -42,6 +42,12 @@ public:
     /// Fails on a key of this map that is not among these.
     void AllowKeys(std::initializer_list<std::string_view> keys) const;
 
+    /// A copy of this map that lacks those keys.
+    Node Without(std::initializer_list<std::string_view> keys) const;
+
+    /// The asset made from this node, so that all who read the node share one.
+    std::shared_ptr<void>& asset() const { return m_Asset; }
+
     [[noreturn]] void Fail(std::string_view message) const;
     /// Fails with "unknown <what> '<name>'" and the nearest of the valid names.
     [[noreturn]] void FailUnknown(std::string_view what, std::string_view name,
@@ -57,6 +63,7 @@ private:
     std::string m_Key;
     std::string m_Text;
     std::vector<Node> m_Children;
+    mutable std::shared_ptr<void> m_Asset;
 };
 
 }  // namespace ember

@@ -76,15 +76,15 @@ protected:
 
 private:
     enum class Reach { Self, Parent, Ancestors, ActiveTree, WholeTree };
-    using Match = bool (*)(Component&);
+    using Match = bool (*)(Component*);
 
     static Reach Below(Inactive inactive) { return inactive == Inactive::Skip ? Reach::ActiveTree : Reach::WholeTree; }
     Component* FindFirst(Match match, Reach reach) const;
     std::vector<Component*> FindAll(Match match, Reach reach) const;
 
     template <class T>
-    static bool Matches(Component& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+    static bool Matches(Component* component) {
+        return dynamic_cast<T*>(component) != nullptr;
     }
     template <class T, class C>
     static Ref<T> Cast(C* component) {
