@@ -10,6 +10,8 @@
 namespace ember {
 
 class Camera;
+class Material;
+class Mesh;
 class Texture;
 
 /// What a run of quads shares. Neighbours of one style are one draw call.
@@ -70,11 +72,19 @@ enum class DrawSpace {
 
 struct DrawOrder {
     DrawSpace space = DrawSpace::World;
-    int order = 0;  ///< Lower first; then farther first; then shown first.
-    int layer = 0;  ///< In the world.
-    Vec3 center;    ///< In the world: a sphere around it all, to sort and cull by.
-    float radius = 1;
+    int order = 0;                   ///< Lower first; then farther first; then shown first.
+    int layer = 0;                   ///< In the world.
+    Vec3 center;                     ///< In the world: a sphere around it all, to sort and cull by.
+    float radius = 1;                ///< 0 when there is nothing to show.
     const Camera* camera = nullptr;  ///< For DrawSpace::Camera.
+};
+
+/// A small mesh without an object of its own. It casts no shadow.
+struct MeshPiece {
+    const Mesh* mesh;
+    const Material* material;
+    Mat4 matrix;
+    Color color;
 };
 
 /// Something that paints quads: a canvas, a text in the world, particles. It is asked only when a picture is drawn.
@@ -83,6 +93,8 @@ public:
     virtual DrawOrder drawOrder() const = 0;
     /// The camera is null for the overlay. The textures must outlive the picture.
     virtual void Paint(QuadList& quads, const Camera* camera) = 0;
+    /// What it shows in the world besides quads.
+    virtual std::vector<MeshPiece> pieces() const { return {}; }
 
 protected:
     ~Drawable() = default;

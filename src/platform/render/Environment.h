@@ -12,6 +12,7 @@ struct Atmosphere {
     Color ambientSky{0.70f, 0.73f, 0.86f};     ///< On what faces up; also the colour of shadows.
     Color ambientGround{0.56f, 0.52f, 0.60f};  ///< On what faces down.
     float shadowDistance = 34;                 ///< From the camera; 0 for no shadows.
+    float shadowFloor = -1;  ///< Shadows are not sought below this height, which makes them sharper above it.
     Color skyTop = Color::FromRgb(0x6BB8FF);
     Color skyHorizon = Color::FromRgb(0xCCEBFF);
     float horizon = 0.6f;  ///< The height on the screen, 0 to 1, at which the sky has paled to skyHorizon.

@@ -38,11 +38,6 @@ public:
         float angle = 0;
         float spin = 0;
     };
-    /// One particle of a mesh system, as it is to be drawn.
-    struct Piece {
-        Mat4 matrix;
-        Color color;
-    };
 
     bool playOnActivate = true;
     bool destroyWhenDone = false;
@@ -95,7 +90,7 @@ public:
 
     DrawOrder drawOrder() const override;
     void Paint(QuadList& quads, const Camera* camera) override;
-    std::vector<Piece> pieces() const;
+    std::vector<MeshPiece> pieces() const override;
 
 private:
     void OnActivate() override;

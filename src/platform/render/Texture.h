@@ -27,7 +27,7 @@ public:
     static Asset<Texture> FromPixels(Pixels pixels);
 
     /// In the SVG's own units, or in pixels.
-    Vec2 size() const { return m_Size; }
+    Vec2 size() const;
     /// Left, bottom, right and top of a nine-slice, from the SVG's `data-border`; zero without one.
     Vec4 border() const { return m_Border; }
     bool scalable() const { return !m_Svg.empty(); }
