@@ -109,7 +109,7 @@ TEST_F(AudioTest, ABrokenFileIsAContentError) {
 }
 
 TEST_F(AudioTest, EveryRecipeGivesAClipThatNeitherClipsNorClicks) {
-    const std::vector<std::string> paths = Resources::List(".sound.yaml");
+    const std::vector<std::string> paths = Resources::List(".wav");
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
