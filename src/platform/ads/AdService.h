@@ -62,9 +62,9 @@ public:
     /// Logs every request.
     void SetDebugMode(bool on) { m_DebugMode = on; }
 
-    bool IsRewardedVideoReady() const { return m_Available; }
+    bool IsRewardedVideoReady() const { return ready(); }
     void ShowRewardedVideo(const std::string& placement);
-    bool IsInterstitialReady() const { return m_Available; }
+    bool IsInterstitialReady() const { return ready(); }
     void ShowInterstitial(const std::string& placement);
 
     /// Answers "no fill" unless the setting "ads.banner" is on.
@@ -73,18 +73,20 @@ public:
     void HideBanner(const std::string& placement);
 
     void LoadSplash(const std::string& placement);
-    bool IsPromotionReady() const { return m_SplashLoaded && m_Available; }
+    bool IsPromotionReady() const { return m_SplashLoaded && ready(); }
     /// The local promotion is a full-screen card, wherever it is asked for.
     void ShowPromotion(int width, int height, float scaleX, float scaleY, int angle);
 
-    void setBehaviour(AdBehaviour behaviour);
+    void setBehaviour(AdBehaviour behaviour) { m_Behaviour = behaviour; }
 
 private:
     void BeginFrame() override;
 
+    bool hasAds() const;
+    bool ready() const;
     void Later(Action action) { m_Pending.push_back(std::move(action)); }
+    void RaiseLater(Event<>& event);
     void Trace(std::string_view request, std::string_view argument) const;
-    void UpdateAvailability();
     /// Empty when no card can be shown, which `failed` then hears.
     Ref<AdCard> OpenCard(Event<const std::string&>& failed, Event<>& showed, Event<>& clicked);
 
@@ -93,7 +95,7 @@ private:
     Ref<AdCard> m_Card;
     Ref<SceneObject> m_Banner;
     bool m_Started = false;
-    bool m_Available = false;
+    bool m_Announced = false;  ///< The availability that was last reported.
     bool m_SplashLoaded = false;
     bool m_Consent = false;
     bool m_DebugMode = false;

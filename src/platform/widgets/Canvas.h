@@ -40,6 +40,7 @@ public:
     void Paint(QuadList& quads, const Camera* camera) override;
 
 private:
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
 

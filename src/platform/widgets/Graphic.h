@@ -30,6 +30,15 @@ public:
 protected:
     void OnCreate() override;
 
+    /// The effect of that type on this object; null when there is none, or it is switched off.
+    template <class Effect>
+    const Effect* Running() const {
+        const Effect* effect = Get<Effect>().get();
+        return effect && effect->running() ? effect : nullptr;
+    }
+    /// The colour for something drawn behind this graphic. It fades faster, so as not to show through.
+    Color Behind(const Color& color) const { return color.WithAlpha(color.a * alpha() * alpha()); }
+
 private:
     Color m_Color;
     std::optional<bool> m_RaycastTarget;

@@ -20,6 +20,7 @@ protected:
 
     /// Puts a child's rectangle there, in this object's space.
     static void Place(RectTransform& child, const Rect& place);
+    Rect Aligned(Vec2 size, const Rect& area) const;
 
 private:
     void OnActivate() override;

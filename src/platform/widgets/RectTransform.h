@@ -13,6 +13,7 @@ public:
     static void Describe(Fields<RectTransform>& fields);
     /// The rectangle of that object, added when it has none.
     static RectTransform& Of(const SceneMember& member);
+    ~RectTransform() override;
 
     /// In the object's own space, where the pivot is at the origin.
     const Rect& rect() const;
@@ -54,7 +55,6 @@ private:
     };
 
     void OnCreate() override;
-    void OnRemove() override;
     void OnReparented() override;
 
     void LayOutIfStale();
@@ -72,6 +72,7 @@ private:
 
     std::optional<Vec2> m_DrivenSize;
     Rect m_Rect;
+    Vec2 m_AnchorSpan;
     Ref<Transform> m_LastParent;
     bool m_LaidOut = false;
     bool m_Stale = true;

@@ -28,6 +28,7 @@ private:
     void OnDeactivate() override;
     void OnLateFrame() override;
 
+    void Glide();
     float HeightAt(Vec2 screenPosition) const;
 
     Ref<RectTransform> m_Content;

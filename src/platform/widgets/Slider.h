@@ -29,6 +29,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// True when that changes the value.
+    bool Store(float value);
     void ShowValue() const;
 
     float m_Value = 0;

@@ -31,7 +31,8 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowState() const;
+    /// Shows the state, and switches the rest of the group off.
+    void ApplyState();
 
     bool m_IsOn = false;
     Ref<ToggleGroup> m_Group;
