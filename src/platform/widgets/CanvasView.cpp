@@ -25,7 +25,7 @@ Vec2 CanvasView::ToScreen(const Transform& space, Vec2 local) const {
 Rect CanvasView::ToScreen(const Transform& space, const Rect& local) const {
     const Vec2 first = ToScreen(space, local.min);
     Rect box{first, first};
-    for (const Vec2 fraction : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& fraction : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec2 corner = ToScreen(space, local.PointAt(fraction));
         box = {glm::min(box.min, corner), glm::max(box.max, corner)};
     }
