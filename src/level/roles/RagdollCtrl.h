@@ -21,11 +21,11 @@ public:
     void ShowRagdoll() { Show(true); }
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { FindParts(); }
+    void FindParts();
     void Show(bool ragdoll);
 
     bool m_ShowRagdoll = false;
-    bool m_FoundBones = false;
     std::vector<Ref<RigidBody>> m_Rigids;
 };
 

@@ -80,9 +80,9 @@ public:
     void ShowDieGo();
 
     /// These do nothing for a role with no model.
-    void SetAnimatorTrigger(const std::string& name) const;
-    void SetAnimatorBool(const std::string& name, bool value) const;
-    void SetAnimatorFloat(const std::string& name, float value) const;
+    void SetAnimatorTrigger(std::string_view name) const;
+    void SetAnimatorBool(std::string_view name, bool value) const;
+    void SetAnimatorFloat(std::string_view name, float value) const;
 
 protected:
     void OnCreate() override;

@@ -49,6 +49,16 @@ public:
         return CastAll<T>(FindAll(Matches<T>, Below(inactive)));
     }
 
+    /// These two look only while `cache` is empty, and keep what they find in it.
+    template <class T>
+    Ref<T> CachedInParents(Ref<T>& cache) const {
+        return cache ? cache : cache = GetInParents<T>();
+    }
+    template <class T>
+    Ref<T> CachedInChildren(Ref<T>& cache) const {
+        return cache ? cache : cache = GetInChildren<T>();
+    }
+
     /// On an active object the new component's OnCreate and OnActivate run inside this call.
     template <class T>
     Ref<T> Add() const {

@@ -1,0 +1,44 @@
+#include "level/track/Food.h"
+
+#include "level/battle/MBattleController.h"
+#include "level/player/Player.h"
+#include "level/player/PlayerTouch.h"
+#include "platform/content/Fields.h"
+#include "platform/widgets/Text.h"
+
+namespace ember {
+
+void EatableObj::Describe(Fields<EatableObj>& fields) {
+    fields.Add("power", &EatableObj::power);
+}
+REGISTER_COMPONENT(EatableObj);
+
+Ref<Transform> EatableObj::model() const {
+    const std::vector<Ref<Transform>> children = transform().children();
+    return children.empty() ? nullptr : children.front();
+}
+
+void Food::Describe(Fields<Food>& fields) {
+    fields.Inherit<EatableObj>();
+    fields.Add("value", &Food::value);
+}
+REGISTER_COMPONENT(Food);
+
+void Food::OnStart() {
+    if (value)
+        value->setText(std::to_string(MBattleController::Value2Show(power)));
+}
+
+void Food::OnTouchStay(Collider& other) {
+    if (dead)
+        return;
+    if (const Ref<Player> player = NailOrWeaponOwner(other))
+        OnTriggerPlayer(*player);
+}
+
+void Food::OnTriggerPlayer(Player& player) {
+    dead = true;
+    player.OnTriggerFood(*this);
+}
+
+}  // namespace ember
