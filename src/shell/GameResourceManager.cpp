@@ -1,0 +1,29 @@
+#include "shell/GameResourceManager.h"
+
+#include "level/player/NailCol.h"
+#include "platform/render/Texture.h"
+#include "ui/tween/QRoleAnim.h"
+
+namespace ember {
+
+Asset<Texture> GameResourceManager::LoadSkinIcon(int skinId) {
+    return Load<Texture>(Join(roleIconsPath, std::to_string(skinId)));
+}
+
+Asset<Texture> GameResourceManager::LoadBoltIcon(int boltId) {
+    return Load<Texture>(Join(boltIconsPath, std::to_string(boltId)));
+}
+
+Asset<Texture> GameResourceManager::LoadItemIcon(int itemId) {
+    return Load<Texture>(itemIconsDir + std::to_string(itemId));
+}
+
+Ref<QRoleAnim> GameResourceManager::LoadRoleModel(int id) {
+    return Load<QRoleAnim>(roleDir + std::to_string(id));
+}
+
+Ref<NailCol> GameResourceManager::LoadBoltModel(int id) {
+    return Load<NailCol>(boltDir + std::to_string(id));
+}
+
+}  // namespace ember
