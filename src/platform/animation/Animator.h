@@ -10,7 +10,7 @@ class AnimatorController;
 class AnimatorPlayback;
 
 /// Poses the objects at and below its own, from a controller or a single clip; see docs/content/animation.md.
-/// Disabled, it holds the pose that it has and keeps its state.
+/// Disabled, it holds its pose and its state. When its object is deactivated it goes back to its first state.
 class Animator : public Component {
 public:
     Asset<AnimatorController> controller;
