@@ -63,11 +63,11 @@ std::vector<Copy> ReadCopies(PartReader& part) {
     return copies;
 }
 
-Color ReadColor(const Node& node, const Style& style) {
-    // An included model's names are turned into colours by the model itself only if nothing outside has done so.
-    for (const Node* names : style.colorNames) {
-        if (const Node* named = node.isScalar() ? names->Find(node.text()) : nullptr)
-            return ReadAs<Color>(*named);
+Color ReadColor(const Node& node, std::span<const Node* const> names) {
+    for (std::size_t i = 0; i < names.size() && node.isScalar(); ++i) {
+        // What a name stands for may be a name from farther out.
+        if (const Node* named = names[i]->Find(node.text()))
+            return ReadColor(*named, names.first(i));
     }
     return ReadAs<Color>(node);
 }
@@ -76,8 +76,8 @@ void Paint(Mesh& shape, const Style& style) {
     Color bottom, top;
     if (style.color) {
         const bool graded = style.color->isList() && style.color->items().size() == 2;
-        bottom = ReadColor(graded ? style.color->items()[0] : *style.color, style);
-        top = graded ? ReadColor(style.color->items()[1], style) : bottom;
+        bottom = ReadColor(graded ? style.color->items()[0] : *style.color, style.colorNames);
+        top = graded ? ReadColor(style.color->items()[1], style.colorNames) : bottom;
     }
     const float low = shape.bounds().min.y, high = shape.bounds().max.y;
     for (Vertex& vertex : shape.vertices) {

@@ -83,7 +83,7 @@ bones:
   LegR: {parent: Hips, at: [1, 1.5, 0], mirror: x}
 parts: [{box: 1, at: [1, 1, 0], color: [black, cloth], bone: LegR, mirror: x}]
 )");
-    const Mesh mesh = Model("{model: Legs, scale: 2, colors: {cloth: 00FF00}}");
+    const Mesh mesh = Model("{colors: {moss: 00FF00}, parts: [{model: Legs, scale: 2, colors: {cloth: moss}}]}");
     ASSERT_EQ(mesh.bones.size(), 3u);
     EXPECT_TRUE(Near(mesh.bones[2].position, {-2, -1, 0}));
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
