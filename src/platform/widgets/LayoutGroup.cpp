@@ -67,9 +67,10 @@ void VerticalLayoutGroup::PlaceAll(const Children& children, const Rect& area) c
         // A height that followed the column's would make a fitted column grow without end.
         if (const Anchors anchors = child->anchors(); anchors.min.y != anchors.max.y)
             child->setAnchors({{anchors.min.x, 1}, {anchors.max.x, 1}});
-        const float bottom = top - child->size().y - spare / float(children.size());
-        Place(*child, Aligned(child->size(), {{area.min.x, bottom}, {area.max.x, top}}));
-        top = bottom - spacing;
+        const float room = spare / float(2 * children.size());
+        const float bottom = top - room - child->size().y;
+        Place(*child, Aligned(child->size(), {{area.min.x, bottom}, {area.max.x, top - room}}));
+        top = bottom - room - spacing;
     }
 }
 
