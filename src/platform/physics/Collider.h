@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Bounds.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/scene/Component.h"
 
@@ -27,7 +28,7 @@ public:
     /// The nearest rigid body on this object or above it.
     Ref<RigidBody> attachedBody() const;
     /// In world space. A point at the object's position while the collider takes no part in physics.
-    ColliderBounds bounds() const;
+    Bounds bounds() const;
 
     virtual ColliderShape shape() const = 0;
 

@@ -26,12 +26,4 @@ struct ColliderShape {
     std::shared_ptr<const CollisionMesh> mesh;
 };
 
-struct ColliderBounds {
-    Vec3 min;
-    Vec3 max;
-
-    Vec3 center() const { return (min + max) * 0.5f; }
-    Vec3 size() const { return max - min; }
-};
-
 }  // namespace ember

@@ -8,6 +8,7 @@ namespace ember {
 class Mesh;
 
 /// A mesh's convex hull, or its very triangles. On a dynamic body it is always the hull.
+/// With no mesh of its own it takes that of the renderer on its object.
 class MeshCollider : public Collider {
 public:
     static void Describe(Fields<MeshCollider>& fields);

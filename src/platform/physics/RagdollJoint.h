@@ -19,12 +19,12 @@ public:
     static void Describe(Fields<RagdollJoint>& fields);
 
 private:
+    friend class BodyProxy;
     friend class Solver;
 
     void OnCreate() override;
-    void OnActivate() override;
-    void OnDeactivate() override;
 
+    Ref<RigidBody> m_Body;
     Vec3 m_ConnectedAnchor;
     Quat m_RestRotation;  ///< Of this object, in the connected body's space.
 };

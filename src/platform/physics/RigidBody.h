@@ -6,6 +6,7 @@
 namespace ember {
 
 class BodyProxy;
+class RagdollJoint;
 
 enum class ForceMode {
     Force,           ///< Acts for one physics step.
@@ -35,7 +36,7 @@ constexpr Constraints operator|(Constraints a, Constraints b) {
 }
 
 /// Moves its object by physics, with the colliders on it and below it. A kinematic body is moved by its transform
-/// alone, and ignores forces and velocities. So does any body a value that is not finite.
+/// alone, and ignores forces and velocities. A value that is not finite is always ignored.
 class RigidBody : public Component {
 public:
     float drag = 0;  ///< The share of its speed that it loses in a second.
@@ -80,6 +81,7 @@ public:
 
 private:
     friend class BodyProxy;
+    friend class RagdollJoint;
 
     /// What has been added since the last step.
     struct Pushes {
@@ -91,8 +93,9 @@ private:
     void OnActivate() override;
     void OnDeactivate() override;
     void RefitCollidersBelow();
-    void MassChanged();
-    void Wake();
+    void Changed();
+    bool Accepts(const Vec3& value) const { return !m_IsKinematic && IsFinite(value); }
+    void WakeFor(const Vec3& motion);
 
     float m_Mass = 1;
     bool m_UseGravity = true;
@@ -103,6 +106,7 @@ private:
     Vec3 m_Velocity;
     Vec3 m_AngularVelocity;
     Pushes m_Pushes;
+    std::vector<Ref<RagdollJoint>> m_Joints;  ///< Of which it is either end.
     std::unique_ptr<BodyProxy> m_Proxy;
 };
 

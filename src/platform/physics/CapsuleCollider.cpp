@@ -1,0 +1,36 @@
+#include "platform/physics/CapsuleCollider.h"
+
+#include "platform/content/Fields.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(CapsuleCollider);
+
+void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields) {
+    fields.Inherit<Collider>();
+    fields.Add("center", &CapsuleCollider::m_Center);
+    fields.Add("radius", &CapsuleCollider::m_Radius);
+    fields.Add("height", &CapsuleCollider::m_Height);
+    fields.Add("axis", &CapsuleCollider::m_Axis);
+}
+
+void CapsuleCollider::setCenter(const Vec3& center) {
+    m_Center = center;
+    ShapeChanged();
+}
+
+void CapsuleCollider::setRadius(float radius) {
+    m_Radius = radius;
+    ShapeChanged();
+}
+
+void CapsuleCollider::setHeight(float height) {
+    m_Height = height;
+    ShapeChanged();
+}
+
+ColliderShape CapsuleCollider::shape() const {
+    return {.kind = ColliderShape::Kind::Capsule, .center = m_Center, .radius = m_Radius, .height = m_Height, .axis = int(m_Axis)};
+}
+
+}  // namespace ember

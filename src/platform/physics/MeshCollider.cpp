@@ -1,0 +1,43 @@
+#include "platform/physics/MeshCollider.h"
+
+#include "platform/content/Fields.h"
+#include "platform/render/Renderer.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(MeshCollider);
+
+void MeshCollider::Describe(Fields<MeshCollider>& fields) {
+    fields.Inherit<Collider>();
+    fields.Add("mesh", &MeshCollider::m_Mesh);
+    fields.Add("convex", &MeshCollider::m_Convex);
+}
+
+void MeshCollider::setMesh(Asset<Mesh> mesh) {
+    m_Mesh = std::move(mesh);
+    m_Triangles.reset();
+    ShapeChanged();
+}
+
+void MeshCollider::setConvex(bool convex) {
+    m_Convex = convex;
+    ShapeChanged();
+}
+
+ColliderShape MeshCollider::shape() const {
+    if (!m_Triangles) {
+        const Ref<Renderer> renderer = Get<Renderer>();
+        const Asset<Mesh> source = m_Mesh || !renderer ? m_Mesh : renderer->mesh;
+        if (!source)
+            return {};
+        CollisionMesh triangles;
+        for (const Vertex& vertex : source->vertices)
+            triangles.positions.push_back(vertex.position);
+        for (const Mesh::Indices& indices : source->subMeshes)
+            triangles.indices.insert(triangles.indices.end(), indices.begin(), indices.end());
+        m_Triangles = std::make_shared<CollisionMesh>(std::move(triangles));
+    }
+    return {.kind = m_Convex ? ColliderShape::Kind::Hull : ColliderShape::Kind::Triangles, .mesh = m_Triangles};
+}
+
+}  // namespace ember
