@@ -8,9 +8,13 @@
 
 namespace ember {
 
+class Mesh;
+
 struct CollisionMesh {
     std::vector<Vec3> positions;
     std::vector<std::uint32_t> indices;  ///< Three a triangle.
+
+    static CollisionMesh Of(const Mesh& mesh);
 };
 
 /// A collider's form in its object's space, before scaling.

@@ -30,12 +30,7 @@ ColliderShape MeshCollider::shape() const {
         const Asset<Mesh> source = m_Mesh || !renderer ? m_Mesh : renderer->mesh;
         if (!source)
             return {};
-        CollisionMesh triangles;
-        for (const Vertex& vertex : source->vertices)
-            triangles.positions.push_back(vertex.position);
-        for (const Mesh::Indices& indices : source->subMeshes)
-            triangles.indices.insert(triangles.indices.end(), indices.begin(), indices.end());
-        m_Triangles = std::make_shared<CollisionMesh>(std::move(triangles));
+        m_Triangles = std::make_shared<CollisionMesh>(CollisionMesh::Of(*source));
     }
     return {.kind = m_Convex ? ColliderShape::Kind::Hull : ColliderShape::Kind::Triangles, .mesh = m_Triangles};
 }
