@@ -13,9 +13,12 @@ constexpr float kSameDirection = 0.5f;
 using Polygon = std::vector<Vertex>;
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
-    return {LerpUnclamped(a.position, b.position, t), Normalized(Lerp(a.normal, b.normal, t)),
-            Lerp(a.uv, b.uv, t),                      Lerp(a.color, b.color, t),
-            Lerp(a.glow, b.glow, t),                  Lerp(a.gloss, b.gloss, t)};
+    return {LerpUnclamped(a.position, b.position, t),
+            Normalized(Lerp(a.normal, b.normal, t)),
+            Lerp(a.uv, b.uv, t),
+            Lerp(a.color, b.color, t),
+            Lerp(a.glow, b.glow, t),
+            Lerp(a.gloss, b.gloss, t)};
 }
 
 /// Parts convex polygons, with buffers that it keeps.
@@ -51,7 +54,8 @@ private:
 /// Makes a mesh of whole triangles of another, which share their vertices as before, and of new polygons.
 class Assembler {
 public:
-    Assembler(const Mesh& source, std::size_t subMeshCount) : m_Source(source), m_Kept(source.vertices.size(), kUnused) {
+    Assembler(const Mesh& source, std::size_t subMeshCount)
+        : m_Source(source), m_Kept(source.vertices.size(), kUnused) {
         m_Mesh.vertices.reserve(source.vertices.size() * 2);
         m_Mesh.subMeshes.resize(subMeshCount);
     }
@@ -127,7 +131,8 @@ std::vector<Vec3> FaceOf(const Plane& plane, std::span<const Plane> planes, cons
     const auto [x, y] = AxesOf(plane);
     const Vec3 middle = within.center() - plane.normal * plane.Height(within.center());
     const float reach = Length(within.extents());
-    Polygon face{{middle - (x + y) * reach}, {middle + (x - y) * reach}, {middle + (x + y) * reach}, {middle - (x - y) * reach}};
+    Polygon face{
+        {middle - (x + y) * reach}, {middle + (x - y) * reach}, {middle + (x + y) * reach}, {middle - (x - y) * reach}};
     Clipper clipper;
     for (const Plane& other : planes) {
         if (&other != &plane)
@@ -171,8 +176,8 @@ MeshHalves SplitMesh(const Mesh& mesh, const Plane& plane, const Color& capColor
     Clipper clipper;
     Polygon polygon;
     ForEachTriangle(mesh, [&](std::size_t subMesh, std::span<const std::uint32_t> triangle) {
-        const auto cornersAbove =
-            std::ranges::count_if(triangle, [&](std::uint32_t i) { return plane.Height(mesh.vertices[i].position) > 0; });
+        const auto cornersAbove = std::ranges::count_if(
+            triangle, [&](std::uint32_t i) { return plane.Height(mesh.vertices[i].position) > 0; });
         if (cornersAbove % 3 == 0) {
             (cornersAbove ? above : below).Keep(subMesh, triangle);
             return;

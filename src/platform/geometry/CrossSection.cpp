@@ -125,7 +125,8 @@ std::vector<CrossSection::Trapezoid> CrossSection::At(const Plane& plane, std::s
                     continue;
                 const int low = rises ? from : to;
                 const int high = rises ? to : from;
-                const Vec3 point = LerpUnclamped(corners[low], corners[high], CrossingShare(heights[low], heights[high]));
+                const Vec3 point =
+                    LerpUnclamped(corners[low], corners[high], CrossingShare(heights[low], heights[high]));
                 (rises ? rise : fall) = {Dot(point, xAxis), Dot(point, yAxis)};
             }
             const Edge edge = rise.y < fall.y ? Edge{rise, fall, true} : Edge{fall, rise, false};

@@ -41,7 +41,8 @@ Ref<SceneObject> MeshBoolean::Perform() const {
     const MeshRenderer& cutter = RendererOf(*brush);
     const Transform& pose = source.transform();
 
-    std::vector<Plane> planes = EnclosingPlanes(*cutter.mesh, glm::inverse(pose.matrix()) * cutter.transform().matrix());
+    std::vector<Plane> planes =
+        EnclosingPlanes(*cutter.mesh, glm::inverse(pose.matrix()) * cutter.transform().matrix());
     for (Plane& plane : planes)
         plane.offset += tolerance();
     const auto mesh = std::make_shared<Mesh>(SubtractConvex(*source.mesh, planes));

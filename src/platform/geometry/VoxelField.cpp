@@ -75,28 +75,16 @@ VoxelField::Sample VoxelField::Stroked(const Stroke& stroke, int index, float de
     };
 
     switch (stroke.action) {
-    case TerrainAction::Dig:
-        carve(-SmoothMin(-sample.distance, -depth, kLipWidth * m_CellSize));
-        break;
-    case TerrainAction::Add:
-        carve(SmoothMin(sample.distance, -depth, kLipWidth * m_CellSize));
-        break;
-    case TerrainAction::Paint:
-        sample.color = Lerp(sample.color, stroke.color, faded);
-        break;
-    case TerrainAction::PaintHoles:
-        sample.hole = sample.hole || (depth > 0 && strength > 0);
-        break;
+    case TerrainAction::Dig: carve(-SmoothMin(-sample.distance, -depth, kLipWidth * m_CellSize)); break;
+    case TerrainAction::Add: carve(SmoothMin(sample.distance, -depth, kLipWidth * m_CellSize)); break;
+    case TerrainAction::Paint: sample.color = Lerp(sample.color, stroke.color, faded); break;
+    case TerrainAction::PaintHoles: sample.hole = sample.hole || (depth > 0 && strength > 0); break;
     case TerrainAction::Reset:
         if (depth > 0)
             sample = m_Untouched[index];
         break;
-    case TerrainAction::Smooth:
-        sample.distance -= bulge() * faded;
-        break;
-    case TerrainAction::Sharpen:
-        sample.distance = Truncated(sample.distance + bulge() * faded);
-        break;
+    case TerrainAction::Smooth: sample.distance -= bulge() * faded; break;
+    case TerrainAction::Sharpen: sample.distance = Truncated(sample.distance + bulge() * faded); break;
     }
     return sample;
 }
@@ -123,7 +111,9 @@ Vertex VoxelField::VertexIn(const Cell& cell) const {
             ++crossings;
         }
     }
-    return {.position = PositionOf(cell) + offset * (m_CellSize / crossings), .normal = {}, .color = color * (1 / crossings)};
+    return {.position = PositionOf(cell) + offset * (m_CellSize / crossings),
+            .normal = {},
+            .color = color * (1 / crossings)};
 }
 
 void VoxelField::Triangulate(Mesh& mesh) const {

@@ -147,9 +147,10 @@ void Broadphase::ReportTouches() {
     std::erase_if(m_Watched, [this](const PairPtr& pair) {
         if (pair->parted())
             return true;
-        const bool touches = std::exchange(pair->moved, false) ? Overlap(pair->a->volume(), pair->b->volume()) : pair->met;
-        const bool heard = touches && (pair->a->collider().object().HearsTouchStay() ||
-                                       pair->b->collider().object().HearsTouchStay());
+        const bool touches =
+            std::exchange(pair->moved, false) ? Overlap(pair->a->volume(), pair->b->volume()) : pair->met;
+        const bool heard =
+            touches && (pair->a->collider().object().HearsTouchStay() || pair->b->collider().object().HearsTouchStay());
         if (heard || touches != pair->met)
             m_Reports.Update(pair, touches);
         pair->watched = heard;

@@ -30,7 +30,11 @@ void CapsuleCollider::setHeight(float height) {
 }
 
 ColliderShape CapsuleCollider::shape() const {
-    return {.kind = ColliderShape::Kind::Capsule, .center = m_Center, .radius = m_Radius, .height = m_Height, .axis = int(m_Axis)};
+    return {.kind = ColliderShape::Kind::Capsule,
+            .center = m_Center,
+            .radius = m_Radius,
+            .height = m_Height,
+            .axis = int(m_Axis)};
 }
 
 }  // namespace ember

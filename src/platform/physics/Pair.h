@@ -18,10 +18,10 @@ struct Pair {
     Ref<Collider> colliderA;
     Ref<Collider> colliderB;
     std::pair<std::uint64_t, std::uint64_t> order;
-    bool solid;            ///< It hits; otherwise it touches.
-    bool met = false;      ///< A begin has been reported, and no end.
-    bool watched = false;  ///< It is on the list of touches to look at in the next step.
-    bool moved = false;    ///< Since it was last tested.
+    bool solid;                     ///< It hits; otherwise it touches.
+    bool met = false;               ///< A begin has been reported, and no end.
+    bool watched = false;           ///< It is on the list of touches to look at in the next step.
+    bool moved = false;             ///< Since it was last tested.
     std::uint64_t contactStep = 0;  ///< When the manifold was last brought up to date.
     std::unique_ptr<btPersistentManifold> manifold;
 

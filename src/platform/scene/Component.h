@@ -58,7 +58,7 @@ private:
     virtual void OnLateFrame() { m_UsesLateFrame = false; }
 
     virtual void OnTouchBegin(Collider& /*other*/) {}
-    virtual void OnTouchStay(Collider& /*other*/) {}
+    virtual void OnTouchStay(Collider& /*other*/) { m_UsesTouchStay = false; }
     virtual void OnTouchEnd(Collider& /*other*/) {}
     virtual void OnHitBegin(const Hit& /*hit*/) {}
     virtual void OnHitStay(const Hit& /*hit*/) {}
@@ -77,6 +77,7 @@ private:
     bool m_UsesPhysicsStep = true;
     bool m_UsesFrame = true;
     bool m_UsesLateFrame = true;
+    bool m_UsesTouchStay = true;
     std::uint32_t m_Activations = 0;  ///< Tells the list entries of this activation from stale ones.
 };
 

@@ -62,6 +62,8 @@ void SceneMember::Attach(std::unique_ptr<Component> component) const {
     Component& attached = *component;
     attached.m_Object = m_Object;
     m_Object->m_Components.push_back(std::move(component));
+    for (TransformWatcher* watcher : transform().m_Watchers)
+        watcher->OnComponentAdded();
     World::Use<Lifecycle>().OnAttached(attached);
 }
 

@@ -67,6 +67,10 @@ void SceneObject::SendTouch(ContactPhase phase, Collider& other) {
     SendToRunning(*this, [&](Component& component) { (component.*hook)(other); });
 }
 
+bool SceneObject::HearsTouchStay() const {
+    return std::ranges::any_of(m_Components, [](const auto& component) { return component->m_UsesTouchStay; });
+}
+
 void SceneObject::SendHit(ContactPhase phase, const Hit& hit) {
     const auto hook = phase == ContactPhase::Begin  ? &Component::OnHitBegin
                       : phase == ContactPhase::Stay ? &Component::OnHitStay

@@ -44,6 +44,8 @@ public:
     /// Physics reports through these to every running component of the object.
     void SendTouch(ContactPhase phase, Collider& other);
     void SendHit(ContactPhase phase, const Hit& hit);
+    /// False once none of its components is known to override OnTouchStay.
+    bool HearsTouchStay() const;
 
 private:
     friend class Lifecycle;

@@ -19,6 +19,7 @@ public:
     /// This object or one above it has a new parent.
     virtual void OnReparented() {}
     virtual void OnLayerChanged() {}
+    virtual void OnComponentAdded() {}
 
 protected:
     ~TransformWatcher() = default;
@@ -89,6 +90,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class SceneMember;
     friend class SceneObject;
 
     explicit Transform(SceneObject& owner) { m_Object = &owner; }
