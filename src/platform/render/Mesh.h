@@ -49,6 +49,7 @@ class Mesh {
 public:
     using Indices = std::vector<std::uint32_t>;
 
+    std::string name;  ///< Of a mesh made in code, for telling it from others.
     std::vector<Vertex> vertices;
     std::vector<Indices> subMeshes;  ///< Three indices a triangle; each list is drawn with its own material.
     std::vector<BoneWeights> skin;   ///< One for each vertex, or none.

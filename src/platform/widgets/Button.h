@@ -10,9 +10,14 @@ class Control : public Component, public IPointerDownHandler, public IPointerUpH
 public:
     static void Describe(Fields<Control>& fields);
 
-    /// One that is not is greyed, and still swallows touches.
+    /// One that is not still swallows touches.
     bool interactable() const { return m_Interactable; }
-    void setInteractable(bool interactable) { m_Interactable = interactable; }
+    /// It is greyed while it is not, unless that is declined for a pause too short to be worth showing.
+    void setInteractable(bool interactable, bool greys = true) {
+        m_Interactable = interactable;
+        m_Greys = greys;
+    }
+    bool greyed() const { return !m_Interactable && m_Greys; }
     bool pressed() const { return m_Pointer.has_value(); }
     /// How far it is drawn pushed in, 0 to 1. The transform is left alone, for tweens and animators.
     float sink() const;
@@ -29,6 +34,7 @@ protected:
 
 private:
     bool m_Interactable = true;
+    bool m_Greys = true;
     std::optional<int> m_Pointer;
     std::optional<float> m_ReleaseTime;
 };

@@ -52,7 +52,7 @@ void Painter::PaintTree(const Transform& at, State state) {
         return;
 
     if (const Ref<Control> control = at.Get<Control>(); control && control->takesTouches()) {
-        if (!control->interactable())
+        if (control->greyed())
             state.tint = state.tint * kDisabledTint;
         if (const float sink = control->sink(); sink > 0 && glm::determinant(at.matrix()) != 0) {
             state.fromWorld *= at.matrix() * Sunk(RectTransform::Of(at).rect(), sink) * glm::inverse(at.matrix());

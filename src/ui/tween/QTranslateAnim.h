@@ -77,7 +77,8 @@ private:
     /// True on arrival.
     bool StepTowardTarget();
     void StepForces();
-    void PlaceAt(Vec3 position);
+    /// The transform of the body in rigid-body mode, else that of this object.
+    Transform& moved() const;
 
     bool m_IsRigidbody = false;
     Ref<RigidBody> m_RigidBody;

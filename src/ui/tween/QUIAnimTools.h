@@ -10,6 +10,7 @@
 namespace ember {
 
 class DoActionDelay;
+class Graphic;
 class Image;
 class RectTransform;
 class Text;
@@ -67,6 +68,14 @@ public:
 private:
     /// Of images, texts, raw images and mesh texts.
     using AlphasByKind = std::array<Alphas, 4>;
+
+    struct Fade {
+        Ref<Graphic> graphic;
+        float from;
+        float to;
+    };
+
+    static std::vector<Fade> PlanFades(const SceneMember& root, const AlphasByKind& targets);
 
     ember::DoActionDelay& DoActionDelay();
     float Ease(EaseType easeType, float fraction) const;
