@@ -3,6 +3,9 @@
 namespace ember {
 namespace {
 
+/// Pixels worked on at once. Each row of distances has this many to spare.
+constexpr int kLanes = 4;
+
 /// Where a level line crosses a contour, and +1 or -1 for the way in which the contour runs there.
 struct Crossing {
     float x;
@@ -34,17 +37,24 @@ bool IsBuried(std::span<const Segment> contours, const Segment& segment) {
     return IsInside(contours, middle + aside) && IsInside(contours, middle - aside);
 }
 
+/// The inner loop has a fixed length and clamps without a branch, so that the compiler vectorises it.
 void LowerToSegment(std::vector<float>& squaredDistances, glm::ivec2 size, const Segment& segment, float spread) {
     const glm::ivec2 low = glm::max(glm::ivec2(glm::min(segment.from, segment.to) - spread), 0);
     const glm::ivec2 high = glm::min(glm::ivec2(glm::max(segment.from, segment.to) + spread) + 1, size);
     const Vec2 along = segment.to - segment.from;
     const Vec2 projector = along / std::max(LengthSquared(along), kTinyLength);
     for (int y = low.y; y < high.y; ++y) {
-        float* row = squaredDistances.data() + std::ptrdiff_t(y) * size.x;
-        for (int x = low.x; x < high.x; ++x) {
-            const Vec2 point = Vec2(x, y) + 0.5f - segment.from;
-            const float share = std::min(std::max(Dot(point, projector), 0.0f), 1.0f);
-            row[x] = std::min(row[x], LengthSquared(point - along * share));
+        float* row = squaredDistances.data() + std::ptrdiff_t(y) * (size.x + kLanes);
+        const float up = float(y) + 0.5f - segment.from.y;
+        for (int x = low.x; x < high.x; x += kLanes) {
+            for (int lane = 0; lane < kLanes; ++lane) {
+                const float right = float(x + lane) + 0.5f - segment.from.x;
+                const float unclamped = right * projector.x + up * projector.y;
+                const float share = (std::abs(unclamped) - std::abs(unclamped - 1) + 1) / 2;
+                const float dx = right - along.x * share;
+                const float dy = up - along.y * share;
+                row[x + lane] = std::min(float{row[x + lane]}, dx * dx + dy * dy);
+            }
         }
     }
 }
@@ -52,13 +62,13 @@ void LowerToSegment(std::vector<float>& squaredDistances, glm::ivec2 size, const
 }  // namespace
 
 Pixels MakeDistanceField(std::span<const Segment> contours, int width, int height, float spread) {
-    std::vector<float> squaredDistances(std::size_t(width) * height, spread * spread);
+    std::vector<float> squaredDistances(std::size_t(width + kLanes) * height, spread * spread);
     for (const Segment& segment : contours) {
         if (!IsBuried(contours, segment))
             LowerToSegment(squaredDistances, {width, height}, segment, spread);
     }
 
-    Pixels field{width, height, 1, std::vector<std::uint8_t>(squaredDistances.size())};
+    Pixels field{width, height, 1, std::vector<std::uint8_t>(std::size_t(width) * height)};
     std::vector<int> windingSteps;
     for (int y = 0; y < height; ++y) {
         windingSteps.assign(width + 1, 0);
@@ -69,9 +79,9 @@ Pixels MakeDistanceField(std::span<const Segment> contours, int width, int heigh
         int winding = 0;
         for (int x = 0; x < width; ++x) {
             winding += windingSteps[x];
-            const std::size_t index = std::size_t(y) * width + x;
-            const float depth = std::sqrt(squaredDistances[index]) / (winding != 0 ? spread : -spread);
-            field.bytes[index] = std::uint8_t((0.5f + 0.5f * depth) * 255 + 0.5f);
+            const float distance = std::sqrt(squaredDistances[std::size_t(y) * (width + kLanes) + x]);
+            const float depth = distance / (winding != 0 ? spread : -spread);
+            field.bytes[std::size_t(y) * width + x] = std::uint8_t((0.5f + 0.5f * depth) * 255 + 0.5f);
         }
     }
     return field;

@@ -25,8 +25,9 @@ bool IsOfFamily(const FcPattern* font, const std::string& family) {
 
 /// Flattens an outline into short straight pieces.
 struct Tracer {
-    static constexpr float kLinePiece = 4;  ///< Pixels.
-    static constexpr float kCurvePiece = 1.5f;
+    // In pixels.
+    static constexpr float kLongestPiece = 8;
+    static constexpr float kTolerance = 0.03f;
 
     float scale;
     Vec2 pen;
@@ -42,8 +43,11 @@ struct Tracer {
         float length = 0;
         for (std::size_t i = 1; i < controls.size(); ++i)
             length += Distance(controls[i - 1], controls[i]);
+        float bulge = 0;
+        for (std::size_t i = 2; i < controls.size(); ++i)
+            bulge += Length(controls[i - 2] - 2.0f * controls[i - 1] + controls[i]) / 4;
 
-        const int pieces = int(std::ceil(length / (controls.size() == 2 ? kLinePiece : kCurvePiece)));
+        const int pieces = int(std::ceil(std::max(length / kLongestPiece, std::sqrt(bulge / kTolerance))));
         for (int piece = 1; piece <= pieces; ++piece) {
             auto points = controls;
             for (std::size_t count = points.size() - 1; count > 0; --count) {
