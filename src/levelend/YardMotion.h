@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// The small motions that the things of the level-end area share.
+namespace ember {
+
+class QTransformAnim;
+
+/// Shows an object and grows it from almost nothing to scale 1, in 0.2 s.
+void PopIn(QTransformAnim& anim, Transform& target);
+/// Shrinks it to almost nothing in 0.2 s. It stays active.
+void PopOut(QTransformAnim& anim, Transform& target, Action onEnd = {});
+/// Throws an item to a world position, over a high point halfway.
+void Toss(QTransformAnim& anim, Transform& item, const Vec3& target, float time, Action onEnd);
+
+/// The tween tool in `cache`, added to the owner's object with a linear curve on first use.
+QTransformAnim& LinearAnim(const Component& owner, Ref<QTransformAnim>& cache);
+
+/// A random multiple of 0.01 from `low` up to, but not including, `high`. Throws when there is none.
+float RandomHundredth(float low, float high);
+Vec3 RandomPointIn(const Vec3& low, const Vec3& high);
+
+}  // namespace ember
