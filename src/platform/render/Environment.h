@@ -7,10 +7,10 @@ namespace ember {
 
 /// The light, air and sky of a scene. The defaults are the game's fair day.
 struct Atmosphere {
-    Vec3 lightDirection{0.55f, -0.8f, 0.35f};  ///< The way the key light travels.
+    Vec3 lightDirection{0.5f, -0.8f, 0.42f};  ///< The way the key light travels.
     Color lightColor{0.40f, 0.36f, 0.24f};
     Color ambientSky{0.70f, 0.73f, 0.86f};     ///< On what faces up; also the colour of shadows.
-    Color ambientGround{0.56f, 0.52f, 0.60f};  ///< On what faces down.
+    Color ambientGround{0.60f, 0.56f, 0.66f};  ///< On what faces down.
     float shadowDistance = 34;                 ///< From the camera; 0 for no shadows.
     float shadowFloor = -1;  ///< Shadows are not sought below this height, which makes them sharper above it.
     Color skyTop = Color::FromRgb(0x6BB8FF);

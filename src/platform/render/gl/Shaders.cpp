@@ -93,7 +93,9 @@ void main() {
     float facing = abs(dot(normal, normalize(eye.xyz - world.xyz * eye.w)));
     float grazing = (1.0 - facing) * (1.0 - facing);
     float sunward = dot(normal, toLight.xyz);
-    vec3 shaded = albedo.rgb * mix(ambientGround.rgb, ambientSky.rgb, 0.5 + 0.5 * normal.y);
+    vec3 ambient = mix(ambientGround.rgb, ambientSky.rgb, 0.5 + 0.5 * normal.y);
+    vec3 fill = lightColor.rgb * (0.5 * facing * (1.0 - max(normal.y, 0.0)));  // Keeps upright faces bright.
+    vec3 shaded = albedo.rgb * (ambient + fill);
     shaded += (1.0 - shaded) * skyHorizon.rgb * (aStyle.x * grazing * grazing * (1.0 - normal.y * normal.y));
     vec3 key = albedo.rgb * lightColor.rgb * max(sunward, 0.0);
 
@@ -102,8 +104,8 @@ void main() {
     float heat = min(max(emission.r, max(emission.g, emission.b)), 1.0);
     vec3 hue = aTint.rgb - min(aTint.r, min(aTint.g, aTint.b));
     float core = facing * facing * heat;
-    vec3 glow = emission + heat * (hue * (0.45 + 0.4 * facing) + vec3(0.1, 0.1, 0.03) + core * vec3(0.3, 0.3, 0.1));
-    glow += heat * hue.g * core * core * vec3(0.0, 0.0, 0.3);
+    vec3 glow = emission + heat * (hue * (0.5 + 0.45 * sqrt(facing)) + vec3(0.1, 0.1, 0.03) + core * vec3(0.3, 0.3, 0.1));
+    glow.b += heat * hue.g * core * 0.3;
     float cold = (1.0 - heat) * (1.0 - 0.6 * heat);
     float unlit = max(aGlowGloss.x, aStyle.y);
     shaded = mix(shaded, albedo.rgb, unlit) * cold + glow;
