@@ -48,7 +48,7 @@ public:
     void LoadGame(int level, int mapId);
     void NextLevel();
     void LoadNextLevelGame(bool unused = false);
-    virtual std::unique_ptr<BattleData> GetBattleData(int level, int mapId);
+    virtual std::shared_ptr<BattleData> GetBattleData(int level, int mapId);
 
     NoticePanel& noticePanel();
     NoticePanel& ShowNoticePanel(const std::string& content, Action onConfirm = {});

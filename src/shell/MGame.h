@@ -27,7 +27,7 @@ public:
     Ref<ember::MBattleDataConfig> MBattleDataConfig() const { return m_DataConfig; }
 
     /// A GameBattleData. It also notes the level as played.
-    std::unique_ptr<BattleData> GetBattleData(int level, int mapId) override;
+    std::shared_ptr<BattleData> GetBattleData(int level, int mapId) override;
 
 private:
     void PreInit() override;

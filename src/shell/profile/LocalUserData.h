@@ -14,6 +14,8 @@ public:
     using Ids = std::optional<std::vector<int>>;
 
     static constexpr int maxMultiRewardLevel = 10;
+    /// No play reaches a level or a count above this.
+    static constexpr int kLargestCount = 1'000'000;
 
     int id = 0;
     float coin = 0;
@@ -51,8 +53,6 @@ protected:
     protected:
         ~Visitor() = default;
     };
-
-    static constexpr int kLargestCount = 1'000'000;
 
     virtual void VisitFields(Visitor& visitor);
     void Fill(const GameUser& user);
