@@ -148,10 +148,14 @@ void Solver::FindPoints(Pair& pair) {
 
     const float friction = driven ? 0 : std::sqrt(std::max(0.0f, a.collider().friction() * b.collider().friction()));
     const float bounce = Clamp01(std::max(a.collider().bounce(), b.collider().bounce()));
+    const btVector3 approach = bodyB.getLinearVelocity() - bodyA.getLinearVelocity();
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         btManifoldPoint& point = manifold.getContactPoint(i);
         point.m_combinedFriction = friction;
         point.m_combinedRestitution = bounce;
+        // The solver would spend the bounce on closing what is left of the gap.
+        if (bounce > 0 && approach.dot(point.m_normalWorldOnB) > kMinBounceSpeed)
+            point.m_distance1 = std::min(point.m_distance1, 0.0f);
         if (driven)
             point.m_appliedImpulseLateral1 = point.m_appliedImpulseLateral2 = 0;
     }
