@@ -32,9 +32,8 @@ struct Quad {
     float additive = 0;  ///< 0 covers what is behind, 1 only adds light to it.
 
     // For a distance field, whose values rise toward the inside.
-    float edge = 0.5f;         ///< The value at which the fill begins.
-    float outlineEdge = 0.5f;  ///< The lower value at which the outline begins.
-    Color outlineColor = kClear;
+    float edge = 0.5f;  ///< The value at which the fill begins.
+    float slope = 0;    ///< How much the value changes over one unit of uv. It smooths the edge.
 };
 
 /// Quads in the order in which they are painted.

@@ -66,7 +66,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Drawn(Typefaces::Face face, char32_t charac
     for (Segment& segment : shape.contours)
         segment = {segment.from - box.min, segment.to - box.min};
 
-    glyph.picture = Pack(MakeDistanceField(shape.contours, size.x, size.y, kSpreadPixels));
+    glyph.picture = Pack(MakeDistanceField(shape.contours, size.x, size.y, kSpreadPixels), 0.5f / kSpreadPixels);
     glyph.box = {box.min / kFontPixels, (box.min + Vec2(size)) / kFontPixels};
     return glyph;
 }
@@ -82,12 +82,12 @@ const GlyphAtlas::Picture& GlyphAtlas::corner() {
         for (int x = 0; x < kSide; ++x)
             field.bytes.push_back(std::uint8_t(Clamp01(1 - Length(Vec2(x - 1, y - 1)) / kCornerPixels) * 255 + 0.5f));
     }
-    m_Corner = Pack(field);
+    m_Corner = Pack(field, 1.0f / kCornerPixels);
     m_Corner.uv = m_Corner.uv.Grown(-1.5f / kPageSize);
     return m_Corner;
 }
 
-GlyphAtlas::Picture GlyphAtlas::Pack(const Pixels& field) {
+GlyphAtlas::Picture GlyphAtlas::Pack(const Pixels& field, float slopePerPixel) {
     if (m_Cursor.x + field.width > kPageSize)
         m_Cursor = {0, m_Cursor.y + std::exchange(m_RowHeight, 0)};
     if (m_Pages.empty() || m_Cursor.y + field.height > kPageSize) {
@@ -105,7 +105,9 @@ GlyphAtlas::Picture GlyphAtlas::Pack(const Pixels& field) {
     const Vec2 min = m_Cursor;
     m_Cursor.x += field.width;
     m_RowHeight = std::max(m_RowHeight, field.height);
-    return {m_Pages.back().get(), {min / float(kPageSize), (min + Vec2(field.width, field.height)) / float(kPageSize)}};
+    return {m_Pages.back().get(),
+            {min / float(kPageSize), (min + Vec2(field.width, field.height)) / float(kPageSize)},
+            slopePerPixel * kPageSize};
 }
 
 }  // namespace ember

@@ -15,6 +15,7 @@ public:
     struct Picture {
         const Texture* page = nullptr;  ///< None for a blank.
         Rect uv;
+        float slope = 0;  ///< Of the field, over one unit of uv.
     };
 
     /// Lengths are shares of the font size.
@@ -38,7 +39,7 @@ private:
 
     OpenFont& Open(const Asset<Font>& font);
     const Glyph& Drawn(Typefaces::Face face, char32_t character);
-    Picture Pack(const Pixels& field);
+    Picture Pack(const Pixels& field, float slopePerPixel);
 
     std::optional<Typefaces> m_Typefaces;
     Asset<Font> m_DefaultFont;

@@ -50,7 +50,7 @@ Shape PlainShape(const Rect& rect, float radius, float grownBy) {
     const GlyphAtlas::Picture& corner = World::Use<GlyphAtlas>().corner();
     const Cuts uv{corner.uv.max, corner.uv.min, corner.uv.min, corner.uv.max};
     return {NinePatches(CutsOf(rect.Grown(reach - radius), Vec2(reach), Vec2(reach)), uv),
-            {.texture = corner.page, .edge = 1 - (radius + grownBy) / reach}};
+            {.texture = corner.page, .edge = 1 - (radius + grownBy) / reach, .slope = corner.slope}};
 }
 
 Shape SlicedShape(const Rect& rect, const Texture& sprite, float borderScale) {

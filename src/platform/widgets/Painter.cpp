@@ -105,7 +105,8 @@ void Painter::AddQuad(const Patch& patch, const std::array<Vec2, 4>& corners, co
         quad.uvs[i] = patch.UvAt(corners[i]);
     }
     quad.colors.fill(brush.color * m_State.tint);
-    quad.edge = quad.outlineEdge = brush.edge;
+    quad.edge = brush.edge;
+    quad.slope = brush.slope;
 
     QuadStyle style{brush.texture, 0, m_State.clip};
     if (onScreen() && brush.texture && brush.texture->scalable())

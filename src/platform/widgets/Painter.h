@@ -25,7 +25,8 @@ struct Brush {
     Color color;
     Vec2 offset{0};          ///< Moves all that is painted with it.
     float textureScale = 0;  ///< The graphic's units to one of an SVG.
-    float edge = 0.5f;       ///< Of a distance field: the value at which the shape ends.
+    float edge = 0.5f;       ///< These two are of a distance field, as in Quad.
+    float slope = 0;
 };
 
 /// Turns graphics into quads.

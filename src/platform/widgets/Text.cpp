@@ -19,9 +19,10 @@ void DrawLetters(Painter& painter, const TextLayout& layout, float growth, Color
         const float grown = std::min(growth + glyph->thicken, kWidestGrowth);
         const Rect box = glyph->box.Grown(std::min(grown + kEdgeRoom - GlyphAtlas::kSpread, 0.0f));
         const Patch whole{glyph->box, glyph->picture.uv};
-        painter.Fill({{pen + box.min * layout.fontSize, pen + box.max * layout.fontSize},
-                      {whole.UvAt(box.min), whole.UvAt(box.max)}},
-                     {glyph->picture.page, color, offset, 0, 0.5f - 0.5f * grown / GlyphAtlas::kSpread});
+        painter.Fill(
+            {{pen + box.min * layout.fontSize, pen + box.max * layout.fontSize},
+             {whole.UvAt(box.min), whole.UvAt(box.max)}},
+            {glyph->picture.page, color, offset, 0, 0.5f - 0.5f * grown / GlyphAtlas::kSpread, glyph->picture.slope});
     }
 }
 

@@ -16,9 +16,8 @@ QuadPainter::QuadPainter(Context& context) : m_Context(context) {
     glBindVertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_CornerBuffer);
     SetAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
-    SetAttribute(1, 4, sizeof(Corner), offsetof(Corner, uvAndEdges));
+    SetAttribute(1, 4, sizeof(Corner), offsetof(Corner, uvAndField));
     SetAttribute(2, 4, sizeof(Corner), offsetof(Corner, color));
-    SetAttribute(3, 4, sizeof(Corner), offsetof(Corner, outline));
 }
 
 void QuadPainter::Flush() {
@@ -42,10 +41,9 @@ void QuadPainter::Flush() {
 void QuadPainter::Upload() {
     m_Corners.clear();
     for (const Quad& quad : m_Quads.quads()) {
-        const Color outline = Premultiplied(quad.outlineColor, 0);
         for (std::size_t i = 0; i < quad.corners.size(); ++i) {
-            m_Corners.push_back({quad.corners[i], Vec4(quad.uvs[i], quad.edge, quad.outlineEdge),
-                                 Premultiplied(quad.colors[i], quad.additive), outline});
+            m_Corners.push_back({quad.corners[i], Vec4(quad.uvs[i], quad.edge, quad.slope),
+                                 Premultiplied(quad.colors[i], quad.additive)});
         }
     }
     glBindVertexArray(m_Layout);

@@ -17,9 +17,8 @@ public:
 private:
     struct Corner {
         Vec3 position;
-        Vec4 uvAndEdges;
+        Vec4 uvAndField;  ///< The edge and the slope of a distance field.
         Color color;
-        Color outline;
     };
 
     void Upload();

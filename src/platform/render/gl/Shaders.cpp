@@ -185,35 +185,31 @@ void main() { oColor = vec4(SkyAt(gl_FragCoord.y), 1.0); }
 
 constexpr const char* kQuadsVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aUvEdges;
+layout(location = 1) in vec4 aUvField;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aOutline;
-out vec4 vUvEdges;
+out vec4 vUvField;
 out vec4 vColor;
-out vec4 vOutline;
 void main() {
     gl_Position = toClip * vec4(aPosition, 1.0);
     float clear = 1.0 - Ramp(gl_Position.w, ramps.xy);
-    vUvEdges = aUvEdges;
+    vUvField = aUvField;
     vColor = aColor * clear;
-    vOutline = aOutline * clear;
 }
 )";
 
 constexpr const char* kQuadsFragment = R"(
-in vec4 vUvEdges;
+in vec4 vUvField;
 in vec4 vColor;
-in vec4 vOutline;
 out vec4 oColor;
 uniform sampler2D uTexture;
 void main() {
 #if defined(DISTANCE_FIELD)
-    float field = texture(uTexture, vUvEdges.xy).r;
-    float pixel = max(length(vec2(dFdx(field), dFdy(field))), 0.004);
-    vec2 inside = clamp((field - vUvEdges.zw) / pixel + 0.5, 0.0, 1.0);
-    oColor = mix(vOutline * inside.y, vColor, inside.x);
+    float field = texture(uTexture, vUvField.xy).r;
+    // Measured on the coordinates: across a stroke thinner than two pixels, the field itself seems level.
+    float pixel = vUvField.w * max(length(dFdx(vUvField.xy)), length(dFdy(vUvField.xy)));
+    oColor = vColor * clamp((field - vUvField.z) / max(pixel, 0.004) + 0.5, 0.0, 1.0);
 #elif defined(TEXTURED)
-    oColor = texture(uTexture, vUvEdges.xy) * vColor;
+    oColor = texture(uTexture, vUvField.xy) * vColor;
 #else
     oColor = vColor;
 #endif
