@@ -71,5 +71,7 @@ private:
 
 /// The commands and probes that need no knowledge of the game.
 void AddPlatformWords(Script& script);
+/// Those that steer the runner and read the level and the profile.
+void AddGameWords(Script& script);
 
 }  // namespace ember::playtest

@@ -12,6 +12,7 @@ bool Play(const LaunchOptions& options) {
     Playthrough game(options);
     Script script(game);
     AddPlatformWords(script);
+    AddGameWords(script);
 
     bool passed = true;
     try {

@@ -5,6 +5,7 @@
 #include "level/player/PlayerWeapon.h"
 #include "level/player/PlayerWithWeapon.h"
 #include "level/roles/ActionTransition.h"
+#include "platform/physics/RigidBody.h"
 
 namespace ember {
 namespace {
@@ -70,6 +71,9 @@ void ActionStatePlayerVault::Update(float deltaTime) {
         Vec3 position = player.transform().position();
         position.y = Lerp(m_BeginY, m_VaultHeight, time / reachTopTime);
         player.transform().setPosition(position);
+        // Left to build up, the fall would drop a long vault short of its wall.
+        RigidBody& body = *player.rigidbody();
+        body.setVelocity({body.velocity().x, 0, body.velocity().z});
     }
     player.widgetTrans->setLocalRotation(AngleAxis(player.vaultRotateCurve.Evaluate(time / totalTime()), kRight));
 }
