@@ -25,10 +25,10 @@ struct TerrainEdit {
 class DiggableTerrain : public Component {
 public:
     Vec3 size{7, 2.6f, 4};
-    float cellSize = 0.2f;  ///< The finest detail. Halving it makes an edit four times as dear.
-    int seed = 0;           ///< Picks the drift's humps.
-    Color color = kWhite;
-    std::vector<Color> textures{Color::FromRgb(0xCFE8FF)};  ///< What strokes paint with.
+    float cellSize = 0.15f;  ///< The finest detail. Halving it makes an edit up to eight times as dear.
+    int seed = 0;            ///< Picks the drift's humps.
+    Color color = Color::FromRgb(0xE6F0FF);
+    std::vector<Color> textures{Color::FromRgb(0xB0DAFF)};  ///< What strokes paint with.
 
     DiggableTerrain();
     ~DiggableTerrain() override;

@@ -11,7 +11,9 @@ namespace ember {
 namespace {
 
 /// A half rolls to a stop instead of rocking on its round side.
-constexpr float kHalfAngularDrag = 2;
+constexpr float kHalfAngularDrag = 1.5f;
+/// Radians a second, with which the halves tumble apart.
+constexpr float kTumble = 7;
 
 /// The pose as it is now, along the world's axes and at its size there, around the renderer's position.
 Asset<Mesh> BakeAlongWorldAxes(const SkinnedMeshRenderer& renderer) {
@@ -91,6 +93,8 @@ void MeshSlicer::Slice() {
 
     const SliceResult result{MakeHalf("NegativeHalf", std::move(halves.below), *body, halfMass),
                              MakeHalf("PositiveHalf", std::move(halves.above), *body, halfMass)};
+    result.negative->Get<RigidBody>()->setAngularVelocity(Vec3{0.8f, 0.3f, -0.5f} * kTumble);
+    result.positive->Get<RigidBody>()->setAngularVelocity(Vec3{0.7f, -0.4f, 0.6f} * kTumble);
     for (const Ref<Renderer>& shown : body->GetAllInChildren<Renderer>())
         shown->setEnabled(false);
     sliced.Raise(result);

@@ -20,7 +20,7 @@ public:
     std::string bladeTag = "Blade";
     Vec3 planePoint{0, 0.9f, 0};  ///< The plane is in this object's space.
     Vec3 planeNormal{-0.35f, 1, 0};
-    Color capColor = Color::FromRgb(0xFFF1DC);
+    Color capColor = Color::FromRgb(0xFFD27A);
     float halfMass = 3;
     Event<const SliceResult&> sliced;
 

@@ -209,7 +209,7 @@ TEST_F(Snow, EachActionDoesItsOwnThing) {
     EXPECT_LT(Stroke(TerrainAction::Smooth, top, 2, 1), -0.02);
     EXPECT_GT(Stroke(TerrainAction::Sharpen, top, 2, 1), 0.02);
 
-    const auto isTinted = [](const Vertex& vertex) { return vertex.color.r < 0.95f; };
+    const auto isTinted = [](const Vertex& vertex) { return vertex.color.r < 0.87f; };
     EXPECT_FALSE(std::ranges::any_of(MeshOf(terrain).vertices, isTinted));
     EXPECT_EQ(Stroke(TerrainAction::Paint, top, 1), 0);
     EXPECT_TRUE(std::ranges::any_of(MeshOf(terrain).vertices, isTinted));
