@@ -3,15 +3,31 @@
 #include <atomic>
 
 namespace ember {
+namespace {
+
+std::uint64_t NewVersion() {
+    static std::atomic<std::uint64_t> last;
+    return ++last;
+}
+
+}  // namespace
+
+Mesh::Derived::Derived() : version(NewVersion()) {}
+
+Mesh::Derived& Mesh::Derived::operator=(const Derived&) {
+    version = NewVersion();
+    bounds.reset();
+    return *this;
+}
 
 const Bounds& Mesh::bounds() const {
-    if (!m_Measured) {
-        m_Bounds = vertices.empty() ? Bounds{} : Bounds{vertices[0].position, vertices[0].position};
+    std::optional<Bounds>& box = m_Derived.bounds;
+    if (!box) {
+        box = vertices.empty() ? Bounds{} : Bounds{vertices[0].position, vertices[0].position};
         for (const Vertex& vertex : vertices)
-            m_Bounds.Include(vertex.position);
-        m_Measured = true;
+            box->Include(vertex.position);
     }
-    return m_Bounds;
+    return *box;
 }
 
 std::size_t Mesh::triangleCount() const {
@@ -19,11 +35,6 @@ std::size_t Mesh::triangleCount() const {
     for (const Indices& indices : subMeshes)
         count += indices.size() / 3;
     return count;
-}
-
-std::uint64_t Mesh::NewVersion() {
-    static std::atomic<std::uint64_t> last;
-    return ++last;
 }
 
 }  // namespace ember

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,21 +61,24 @@ public:
     void Read(const Node& node, const ReadScope& scope);
 
     /// Call after editing a mesh that has been drawn or measured.
-    void MarkChanged() {
-        m_Version = NewVersion();
-        m_Measured = false;
-    }
-    /// Differs between any two meshes, and between any two states of one; a copy shares it until either changes.
-    std::uint64_t version() const { return m_Version; }
+    void MarkChanged() { m_Derived = {}; }
+    /// Differs between any two meshes, and between any two states of one.
+    std::uint64_t version() const { return m_Derived.version; }
     const Bounds& bounds() const;
     std::size_t triangleCount() const;
 
 private:
-    static std::uint64_t NewVersion();
+    /// What follows from the data. A copy starts afresh, so that it can be edited at once.
+    struct Derived {
+        Derived();
+        Derived(const Derived&) : Derived() {}
+        Derived& operator=(const Derived&);
 
-    std::uint64_t m_Version = NewVersion();
-    mutable Bounds m_Bounds;
-    mutable bool m_Measured = false;
+        std::uint64_t version;
+        std::optional<Bounds> bounds;
+    };
+
+    mutable Derived m_Derived;
 };
 
 }  // namespace ember

@@ -99,6 +99,14 @@ void ScenePainter::PaintCamera(const Camera& camera) {
     GatherRenderers(view);
     GatherDrawables(view);
 
+    const bool onlyCanvases =
+        camera.clearMode == ClearMode::Depth && m_Solid.empty() &&
+        std::ranges::all_of(m_Layers, [](auto& layer) { return layer.space == DrawSpace::Camera; });
+    if (onlyCanvases) {
+        PaintLayers(&camera, pass);
+        return;
+    }
+
     glEnable(GL_DEPTH_TEST);
     if (view.light)
         m_Shadows.Paint(m_Meshes, m_Casters, pass);
@@ -125,12 +133,13 @@ void ScenePainter::GatherRenderers(const View& view) {
         const float distance = view.DistanceTo(box.center());
         const float halfDepth = Dot(glm::abs(view.forward), box.extents());
         const bool seen = (distance - halfDepth < view.fogEnd || !first.fog) && view.frustum.Touches(box);
-        const bool casts = renderer->castShadows && view.light && view.light->Touches(box);
+        const bool near = view.light && distance - halfDepth < view.shadowDistance;
+        const bool casts = renderer->castShadows && near && view.light->Touches(box);
         if (!seen && !casts)
             continue;
 
         const GpuMesh& mesh = m_Context.cache.MeshFor(*renderer);
-        const bool shadowed = renderer->receiveShadows && view.light && distance - halfDepth < view.shadowDistance;
+        const bool shadowed = renderer->receiveShadows && near;
         for (std::size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
             const Material& material = *renderer->sharedMaterial(subMesh);
             MeshDraw draw{&mesh, subMesh, &material, renderer->transform().matrix(), kWhite, distance};
@@ -231,7 +240,7 @@ void ScenePainter::PaintHalo(const Renderer& renderer, const Camera& camera) {
     const Material& material = *renderer.sharedMaterial();
     const Color& body = material.color;
     const float grey = std::min({body.r, body.g, body.b});
-    const Color glow = material.emission + (body - Color{grey, grey, grey}) * 0.35f + Color{0.1f, 0.33f, 0.05f};
+    const Color glow = material.emission + (body - Color{grey, grey, grey}) * 0.2f + Color{0.1f, 0.33f, 0.05f};
     const Color color{Clamp01(glow.r), Clamp01(glow.g), Clamp01(glow.b), kOpacity * HaloStrength(material)};
     const Vec3 center = matrix * Vec4(box.center(), 1);
     for (int i = 0; i < discs; ++i) {

@@ -104,14 +104,15 @@ void main() {
     float heat = min(max(emission.r, max(emission.g, emission.b)), 1.0);
     vec3 hue = aTint.rgb - min(aTint.r, min(aTint.g, aTint.b));
     float core = facing * facing * heat;
-    vec3 glow = emission + heat * (hue * (0.5 + 0.45 * sqrt(facing)) + vec3(0.1, 0.1, 0.03) + core * vec3(0.3, 0.3, 0.1));
+    vec3 body = hue * (0.3 + 0.5 * sqrt(facing)) + core * (1.0 - 0.75 * hue.g) * vec3(0.3, 0.3, 0.1);
+    vec3 glow = emission + heat * (body + vec3(0.1, 0.1, 0.03));
     glow.b += heat * hue.g * core * 0.3;
     float cold = (1.0 - heat) * (1.0 - 0.6 * heat);
     float unlit = max(aGlowGloss.x, aStyle.y);
     shaded = mix(shaded, albedo.rgb, unlit) * cold + glow;
     cold *= 1.0 - unlit;
 
-    // Below zero, the alpha says that the surface adds light and hides nothing.
+    // An alpha below zero adds light and hides nothing.
     vShaded = vec4(shaded, albedo.a * aStyle.w);
     vKey = vec4(key * cold, gl_Position.w * aStyle.z);
     vSurface = vec4(normal, aEmissionGloss.w * aGlowGloss.y * (1.0 - unlit));
