@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Event.h"
+
+namespace ember {
+
+/// What the notice says when a video cannot be played.
+enum class VideoFailure { TellReason, TellNotReady };
+
+/// Plays a rewarded video with the music paused, and calls back only if it was watched to its end. The callback may
+/// outlive the scene, so Bind it. Without the game's root there are no ads, and nothing happens.
+void PlayRewardedVideo(Action onWatched, VideoFailure failure = VideoFailure::TellReason);
+
+}  // namespace ember

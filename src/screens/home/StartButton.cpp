@@ -1,0 +1,35 @@
+#include "screens/home/StartButton.h"
+
+#include "core/GameDebug.h"
+#include "platform/content/Fields.h"
+#include "platform/input/Input.h"
+#include "screens/hud/MBattleMainUI.h"
+
+namespace ember {
+namespace {
+
+constexpr float kSwipeLength = 10;  ///< Screen pixels.
+
+}  // namespace
+
+REGISTER_COMPONENT(StartButton);
+
+void StartButton::OnStart() {
+    m_OnTouch = GetInParents<MBattleMainUI>()->Bind(&MBattleMainUI::OnClickStart);
+}
+
+void StartButton::OnPointerDown(const PointerEvent& eventData) {
+    m_PointerDownFinger = eventData.pointerId;
+    m_PointerDownPos = {eventData.position, 0};
+}
+
+void StartButton::OnFrame() {
+    if (m_PointerDownFinger == NotPointerDownFingerId ||
+        Distance(m_PointerDownPos, Vec3(Input::mousePosition(), 0)) <= kSwipeLength)
+        return;
+    Call(m_OnTouch);
+    GameDebug::LogShowy("TouchStart");
+    m_PointerDownFinger = NotPointerDownFingerId;
+}
+
+}  // namespace ember
