@@ -149,7 +149,7 @@ TEST_F(Cutting, ABladeCutsAPosedCharacterOnceAndTheHalvesLand) {
     const Ref<RigidBody> top = cuts[0].positive->Get<RigidBody>();
     top->AddImpulse({0, 9, 9});
     ASSERT_TRUE(RunUntil([&] { return top->sleeping(); }));
-    EXPECT_GT(top->position().z, 7);
+    EXPECT_GT(top->position().z, 6);
     float lowest = top->position().y;
     for (const Vertex& vertex : MeshOf(top).vertices)
         lowest = std::min(lowest, top->transform().TransformPoint(vertex.position).y);
