@@ -6,7 +6,7 @@
 namespace ember {
 
 struct BattleResult;
-class NumShowToast;
+class NumInfoUi;
 class RoleEntity;
 class Transform;
 
@@ -15,8 +15,8 @@ class IBattleControllerView {
 public:
     virtual void OnBattleStart() = 0;
     /// Shows a floating number over something in the world.
-    virtual Ref<NumShowToast> AddNumInfo(int showNum, Ref<Transform> refer, const Vec3& offset, bool moveUp,
-                                         const Vec3& moveUpTargetUVPos, bool follow) = 0;
+    virtual Ref<NumInfoUi> AddNumInfo(int showNum, Ref<Transform> refer, const Vec3& offset, bool moveUp,
+                                      const Vec3& moveUpTargetUVPos, bool follow) = 0;
     virtual void OnBattleEnd(const BattleResult& result) = 0;
 
 protected:

@@ -79,6 +79,9 @@ public:
     // The nail.
     float curScaleX() const { return m_CurScaleX; }  ///< The radius.
     float curScaleZ() const { return m_CurScaleZ; }  ///< The length.
+    /// Neither clamped nor shown: call UpdateScale.
+    void setCurScaleX(float radius) { m_CurScaleX = radius; }
+    void setCurScaleZ(float length) { m_CurScaleZ = length; }
     float curScale() const { return m_CurScaleX * m_CurScaleZ; }
     int kg() const { return int(curScale() * 10); }
     float scaleProgress() const { return (m_CurScaleX - minScale) / (maxScale - minScale); }
