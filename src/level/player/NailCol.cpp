@@ -1,10 +1,15 @@
 #include "level/player/NailCol.h"
 
+#include "core/AudioController.h"
 #include "core/DoActionDelay.h"
+#include "level/SpawnEffect.h"
+#include "level/battle/MBattleController.h"
+#include "level/enemies/EnemyRunner.h"
 #include "level/player/NailSizeController.h"
 #include "level/player/Player.h"
 #include "level/roles/ColliderTrigger.h"
 #include "platform/content/Fields.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -14,6 +19,8 @@ namespace {
 constexpr float kBendTime = 0.2f;
 constexpr float kFullBlend = 100;
 constexpr float kSmokeFadeTime = 3;
+constexpr int kScorchingTemperature = 700;  // From here on the nail beats any enemy.
+constexpr float kHitVolume = 0.7f;
 
 }  // namespace
 
@@ -29,12 +36,28 @@ REGISTER_COMPONENT(NailCol);
 
 void NailCol::OnCreate() {
     m_Player = GetInParents<Player>();
-    CachedInChildren(colliderTrigger);
+    CachedInChildren(colliderTrigger)->onTriggerEnter = Bind(&NailCol::DoOnTriggerEnter);
     csgCol->SetActive(false);
 }
 
 void NailCol::OnStart() {
     SetActive(smokeFX, false);
+}
+
+void NailCol::DoOnTriggerEnter(ColliderTrigger&, Collider& other) {
+    const Ref<EnemyRunner> enemy = other.Get<EnemyRunner>();
+    if (!enemy || !m_Player)
+        return;
+    const bool scorching = m_Player->temperature >= kScorchingTemperature;
+    if (scorching || m_Player->curScale() > enemy->power) {
+        enemy->ReceiveDeadlyDamage();
+        AudioController::instance().PlayBattleSound("sound_hit", transform().position(), kHitVolume);
+        MBattleController::Haptic();
+    } else if (!m_Player->dead()) {
+        m_Player->Die("EnemySize");
+    }
+    if (scorching)
+        SpawnEffect(kFireHitEffect, transform(), hitPos->position());
 }
 
 void NailCol::Die(std::string_view reason) {

@@ -1,6 +1,7 @@
 #include "level/player/PlayerWithWeapon.h"
 
 #include "core/AudioController.h"
+#include "level/enemies/EnemyRunner.h"
 #include "level/player/NailHeatController.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerWeapon.h"
@@ -31,6 +32,7 @@ REGISTER_COMPONENT(PlayerWithWeapon);
 
 void PlayerWithWeapon::OnCreate() {
     m_Player = Get<Player>();
+    weaponAttackTrigger->onTriggerStay = Bind(&PlayerWithWeapon::DoOnWeaponTrigger);
     // Outside the player's tree it is no part of the player's rigid body.
     weaponAttackTrigger->transform().SetParent(transform().parent());
     for (const Ref<PlayerWeapon>& weapon : weapons)
@@ -119,6 +121,17 @@ void PlayerWithWeapon::OnUpdateTemerature() {
         return;
     if (const Ref<NailHeatController> heat = m_UsingWeapon->GetInChildren<NailHeatController>())
         heat->UpdateHeat(m_Player->temperature, false);
+}
+
+void PlayerWithWeapon::DoOnWeaponTrigger(ColliderTrigger&, Collider& other) {
+    if (Time::time() - m_LastAttackTime < attackInterval || !m_UsingWeapon)
+        return;
+    const Ref<EnemyRunner> enemy = other.Get<EnemyRunner>();
+    if (!enemy || enemy->dead())
+        return;
+    m_LastAttackTime = Time::time();
+    m_Player->curTargetEnemy = enemy;
+    m_Player->InputActionSign(ActionStateType::attack);
 }
 
 int PlayerWithWeapon::curWeaponType() const {
