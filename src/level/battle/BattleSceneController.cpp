@@ -3,6 +3,7 @@
 #include "core/AudioController.h"
 #include "core/ResourceManager.h"
 #include "level/battle/BattleController.h"
+#include "screens/result/ResultUIViewController.h"
 #include "shell/Game.h"
 #include "shell/profile/GameUser.h"
 #include "ui/navigation/ViewControllerNav.h"
@@ -20,6 +21,11 @@ ViewControllerNav& BattleSceneController::battleSceneNav() {
 }
 
 void BattleSceneController::GotoResultScene(const BattleResult& result) {
+    battleSceneNav().LoadDisplay<ResultUIViewController>()->Init({.win = result.win,
+                                                                  .coin = int(result.score),
+                                                                  .level = result.level,
+                                                                  .star = result.star,
+                                                                  .mapId = result.mapId});
     if (const Ref<Game> game = Game::Instance())
         game->user()->UpdateCoin(game->user()->coin() + result.score, true);
     m_BattleController->setBattleListener(nullptr);

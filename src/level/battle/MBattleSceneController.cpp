@@ -5,8 +5,11 @@
 #include "level/battle/MBattleDataConfig.h"
 #include "platform/render/Environment.h"
 #include "platform/services/Random.h"
+#include "screens/hud/MBattleMainUI.h"
+#include "screens/hud/MBattleUIViewController.h"
 #include "shell/MGame.h"
 #include "shell/profile/MGameUser.h"
+#include "ui/navigation/ViewControllerNav.h"
 #include "ui/tween/QTransformAnim.h"
 
 namespace ember {
@@ -66,7 +69,10 @@ GameBattleData MBattleSceneController::GetBattleData(const MGameUser& user, int 
 }
 
 void MBattleSceneController::ShowBattleUI() {
-    battleSceneNav();
+    const Ref<MBattleUIViewController> screen = battleSceneNav().LoadDisplay<MBattleUIViewController>();
+    const Ref<MBattleMainUI> panel = screen->Init(m_BattleController).As<MBattleMainUI>();
+    panel->setUiListener(screen);
+    m_BattleController->setBattleListener(panel);
 }
 
 MGameUser& MBattleSceneController::gameUser() const {

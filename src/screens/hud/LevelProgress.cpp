@@ -2,12 +2,19 @@
 
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
+#include "levelend/yard/LevelEndCtrl.h"
 #include "platform/content/Fields.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "screens/hud/MBattleMainUI.h"
 
 namespace ember {
+namespace {
+
+/// The bar is full this far before the level end.
+constexpr float kFinishLead = 4;
+
+}  // namespace
 
 void LevelProgress::Describe(Fields<LevelProgress>& fields) {
     fields.Require("levelProgress", &LevelProgress::levelProgress);
@@ -28,6 +35,8 @@ Ref<MBattleController> LevelProgress::MBattleController() {
 void LevelProgress::Init(const ember::MBattleController& controller) {
     curLevelText->setText(std::to_string(controller.level()));
     nextLevelText->setText(std::to_string(controller.level() + 1));
+    if (const Ref<LevelEndCtrl> levelEnd = controller.levelEndCtrl())
+        levelEndPosz = levelEnd->transform().position().z - kFinishLead;
 }
 
 void LevelProgress::OnFrame() {
