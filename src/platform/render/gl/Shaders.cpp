@@ -105,9 +105,11 @@ void main() {
     vec3 hue = aTint.rgb - min(aTint.r, min(aTint.g, aTint.b));
     float core = facing * facing * heat;
     vec3 body = hue * (0.3 + 0.5 * sqrt(facing)) + core * (1.0 - 0.75 * hue.g) * vec3(0.3, 0.3, 0.1);
-    vec3 glow = emission + heat * (body + vec3(0.1, 0.1, 0.03));
+    vec3 glow = emission * (1.0 + 0.9 * (1.0 - heat)) + heat * (body + vec3(0.1, 0.1, 0.03));
     glow.b += heat * hue.g * core * 0.3;
-    float cold = (1.0 - heat) * (1.0 - 0.6 * heat);
+    // The surface's own colour goes quickly, so that half-hot steel is cherry red and not pink.
+    float cold = (1.0 - heat) * (1.0 - heat);
+    cold *= cold;
     float unlit = max(aGlowGloss.x, aStyle.y);
     shaded = mix(shaded, albedo.rgb, unlit) * cold + glow;
     cold *= 1.0 - unlit;
