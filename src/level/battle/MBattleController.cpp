@@ -8,6 +8,9 @@
 #include "level/battle/MBattleSceneController.h"
 #include "level/battle/SwordsmanCamera.h"
 #include "level/player/Player.h"
+#include "levelend/giant/Giant.h"
+#include "levelend/yard/LevelEndCtrl.h"
+#include "levelend/yard/WinStepTrigger.h"
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -41,6 +44,8 @@ void MBattleController::InitBattle(const GameBattleData& battleData, int myPlaye
     if (record == battleData.players.end())
         throw std::runtime_error(Format("the battle data has no player {0}", myPlayerId));
     m_Me->Init(*record, dataConfig);
+    m_Steps = logicItemsParent->GetAllInChildren<WinStepTrigger>();
+    m_LevelEndCtrl = GetInChildren<LevelEndCtrl>();
 
     m_ResultChecker = GetOrAdd<AchievedBattleResultChecker>();
     m_ResultChecker->Init(*this);
@@ -86,17 +91,31 @@ void MBattleController::BattleFinish() {
 
 void MBattleController::Win() {
     win = true;
+    if (m_LevelEndCtrl)
+        m_LevelEndCtrl->OnGameEnd();
+}
+
+void MBattleController::OnPlayerAchieveStep() {
+    const auto ahead = std::ranges::find_if(m_Steps, [](const Ref<WinStepTrigger>& step) { return !step->triggered; });
+    if (ahead != m_Steps.end())
+        m_Me->OnWinMultiReward((ahead == m_Steps.begin() ? *ahead : *std::prev(ahead))->multi);
 }
 
 void MBattleController::OptPlayerMove(const Vec2& vec) {
     if (gameEnd())
         return;
     const Vec3 move{vec.x, 0, vec.y};
-    m_Me->OptMove(move);
+    if (const Ref<Giant> giant = m_Me->giant())
+        giant->OptMove(move);
+    else
+        m_Me->OptMove(move);
 }
 
 void MBattleController::OptPlayerStopMove() {
-    m_Me->OptStop();
+    if (const Ref<Giant> giant = m_Me->giant())
+        giant->OptStop();
+    else
+        m_Me->OptStop();
 }
 
 void MBattleController::Haptic() {

@@ -8,6 +8,8 @@
 #include "level/player/PlayerWeapon.h"
 #include "level/player/PlayerWithWeapon.h"
 #include "level/roles/PlayerActionFSM.h"
+#include "levelend/economy/Handcart.h"
+#include "levelend/giant/Giant.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
@@ -52,6 +54,7 @@ void Player::Describe(Fields<Player>& fields) {
     fields.Add("maxMeltValue", &Player::maxMeltValue);
     fields.Add("maxItemsCount", &Player::maxItemsCount);
     fields.Add("moveTime", &Player::moveTime);
+    fields.Add("handcart", &Player::handcart);
     fields.Add("meltHandCart", &Player::meltHandCart);
     fields.Add("uiTrans", &Player::uiTrans);
     fields.Add("fullTextTips", &Player::fullTextTips);
@@ -86,6 +89,7 @@ void Player::OnStart() {
         uiTrans->object().SetActive(false);
         uiTrans->setPosition(transform().position());
     }
+    SetActive(handcart, false);
     SetActive(meltHandCart, false);
     Freeze();
 }
@@ -99,6 +103,8 @@ void Player::OnFrame() {
     }
     if (uiTrans)
         uiTrans->setPosition(transform().position());
+    if (SyncToGiantPos && m_Giant)
+        transform().setPosition(m_Giant->playerPos->position());
 }
 
 void Player::OnPhysicsStep() {

@@ -168,6 +168,7 @@ private:
     Routine IEUpdateValueShow(int from, int to, float time);
     void ShowWeight(int kg);
     void PlaceNailLabels();
+    void SetRiding(bool riding);
 
     float m_CurScaleX = 1;
     float m_CurScaleZ = 1;

@@ -23,4 +23,8 @@ Ref<Player> BodyOwner(const Collider& collider) {
     return collider.Get<Player>();
 }
 
+Ref<Player> CartOwner(const Collider& collider) {
+    return collider.GetOnParent<Player>();
+}
+
 }  // namespace ember

@@ -17,5 +17,7 @@ Ref<Player> NailOwner(const Collider& collider);
 Ref<Player> NailOrWeaponOwner(const Collider& collider);
 /// Whose body it is.
 Ref<Player> BodyOwner(const Collider& collider);
+/// Whose cart it is: any collider directly below the player counts.
+Ref<Player> CartOwner(const Collider& collider);
 
 }  // namespace ember

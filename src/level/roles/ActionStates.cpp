@@ -3,6 +3,7 @@
 #include "core/GameDebug.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
+#include "levelend/giant/Giant.h"
 #include "platform/physics/RigidBody.h"
 
 namespace ember {
@@ -13,7 +14,7 @@ constexpr float kHitForceDecay = 0.5f;  // A frame.
 
 bool FacesItsWay(const RoleEntity& role) {
     const auto* player = dynamic_cast<const Player*>(&role);
-    return player && player->joystick;
+    return player ? player->joystick : dynamic_cast<const Giant*>(&role) != nullptr;
 }
 
 }  // namespace

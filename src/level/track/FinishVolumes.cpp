@@ -3,6 +3,7 @@
 #include "core/GameDebug.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
+#include "levelend/yard/LevelEndCtrl.h"
 #include "platform/content/Fields.h"
 #include "ui/tween/QTransformAnim.h"
 
@@ -52,6 +53,7 @@ void AchievedLevelEnd::OnTouchBegin(Collider& other) {
 void AchievedChecker::OnTouchBegin(Collider& other) {
     if (const Ref<Player> player = ArrivingPlayer(other)) {
         player->OnWinPrepare();
+        GetInParents<LevelEndCtrl>()->OnPlayerAchieved();
     }
 }
 
