@@ -73,5 +73,7 @@ private:
 void AddPlatformWords(Script& script);
 /// Those that steer the runner and read the level and the profile.
 void AddGameWords(Script& script);
+/// Those that walk about the level-end area and read it.
+void AddYardWords(Script& script);
 
 }  // namespace ember::playtest

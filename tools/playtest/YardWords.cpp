@@ -7,6 +7,7 @@
 #include "levelend/giant/Giant.h"
 #include "levelend/yard/LevelEndCtrl.h"
 #include "platform/scene/World.h"
+#include "platform/services/Format.h"
 
 namespace ember::playtest {
 namespace {
@@ -91,9 +92,8 @@ void AddGoldProbe(Script& script, std::string name, std::function<int(GoldItemsC
 
 void AddYardWords(Script& script) {
     script.AddCommand("walk", Walk);
-    script.AddProbeFamily("stands", [](const std::string& name) {
-        return Reading(Area() && FindActive(Area()->transform(), name));
-    });
+    script.AddProbeFamily(
+        "stands", [](const std::string& name) { return Reading(Area() && FindActive(Area()->transform(), name)); });
     AddGoldProbe(script, "gold.lying", [](GoldItemsCtrl& output) { return int(output.items().size()); });
     AddGoldProbe(script, "gold.pending", &GoldItemsCtrl::toGenCount);
 }

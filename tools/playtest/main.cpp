@@ -13,6 +13,7 @@ bool Play(const LaunchOptions& options) {
     Script script(game);
     AddPlatformWords(script);
     AddGameWords(script);
+    AddYardWords(script);
 
     bool passed = true;
     try {
