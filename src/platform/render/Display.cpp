@@ -23,10 +23,13 @@ Display::Display(const Options& options) {
         throw std::runtime_error(sentence);
     };
 
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // With a window, SIGINT and SIGTERM arrive as its quit event; without one nobody would read that.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.visible ? "0" : "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!options.visible)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR"))  // Wayland cannot work without it, and would say so aloud.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("There is no display to open a window on");
     if (options.visible && IsWindowless(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
