@@ -111,9 +111,23 @@ void TreeBuilder::AddObjects(const Node& list, Transform* parent) {
             continue;
         }
         const auto repeat = ReadAs<Repeat>(*repeatNode);
-        for (int index = 0; index < repeat.total(); ++index)
-            repeat.Place(AddObject(node, parent, "Object"), index);
+        for (int index = 0; index < repeat.total(); ++index) {
+            SceneObject& copy = AddObject(node, parent, "Object");
+            ReadWidgetPosition(copy);
+            repeat.Place(copy, index);
+        }
     }
+}
+
+void TreeBuilder::ReadWidgetPosition(SceneObject& object) {
+    const auto isPosition = [&](const Assignment& assignment) {
+        return assignment.field == "pos" && &assignment.component->object() == &object;
+    };
+    for (const Assignment& assignment : m_Assignments) {
+        if (isPosition(assignment))
+            Assign(assignment);
+    }
+    std::erase_if(m_Assignments, isPosition);
 }
 
 SceneObject& TreeBuilder::AddObject(const Node& node, Transform* parent, std::string_view defaultName) {
@@ -226,13 +240,17 @@ void TreeBuilder::ApplyOverride(const Node& entry, SceneObject& object) {
 void TreeBuilder::Finish() {
     for (SceneObject* root : m_Roots)
         InheritLayer(*root, 0);
-    for (const auto& [component, field, value] : m_Assignments) {
-        if (field == "enabled") {
-            component->setEnabled(value->AsBool());
-        } else {
-            const ReadScope scope{&component->object(), m_Roots};
-            TypeOf(*component).info().ReadField(dynamic_cast<void*>(component), field, *value, scope);
-        }
+    for (const Assignment& assignment : m_Assignments)
+        Assign(assignment);
+}
+
+void TreeBuilder::Assign(const Assignment& assignment) {
+    const auto& [component, field, value] = assignment;
+    if (field == "enabled") {
+        component->setEnabled(value->AsBool());
+    } else {
+        const ReadScope scope{&component->object(), m_Roots};
+        TypeOf(*component).info().ReadField(dynamic_cast<void*>(component), field, *value, scope);
     }
 }
 

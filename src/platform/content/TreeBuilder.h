@@ -37,7 +37,10 @@ private:
     void ApplyProperty(std::string_view property, const Node& value, SceneObject& object);
     void ApplyComponent(std::string_view type, const Node& value, SceneObject& object);
     void ApplyOverride(const Node& entry, SceneObject& object);
+    /// Fields are read last, but a rectangle's `pos` moves its object, and so must come before `repeat` does.
+    void ReadWidgetPosition(SceneObject& object);
     void Finish();
+    void Assign(const Assignment& assignment);
 
     static void InheritLayer(SceneObject& object, int layer);
     static SceneObject& CopyObjects(SceneObject& source, Transform* parent, CopyMap& copies);

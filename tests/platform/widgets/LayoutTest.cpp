@@ -89,6 +89,13 @@ TEST_F(LayoutTest, AColumnFollowsItsChildrenAsTheyAreHiddenAndReordered) {
     EXPECT_TRUE(IsAt("Row1", {270, 315}));
 }
 
+TEST_F(LayoutTest, ARepeatedWidgetStepsOnFromItsPosition) {
+    Show(
+        R"([{name: "Dot#", RectTransform: {pos: [-100, 20], size: 10}, Image: {}, repeat: {count: 3, step: [100, 0, 0]}}])");
+    EXPECT_TRUE(IsAt("Dot1", {220, 490}));
+    EXPECT_TRUE(IsAt("Dot3", {320, 490}));
+}
+
 TEST_F(LayoutTest, AGridWrapsAndPutsAStrayCellBack) {
     Show(R"([{name: Grid, RectTransform: {size: [340, 400]}, GridLayoutGroup: {cellSize: 100, spacing: 20},
               children: [{name: "Cell#", repeat: {count: 4}, Image: {}}]}])");
