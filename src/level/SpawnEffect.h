@@ -7,9 +7,6 @@ namespace ember {
 /// Seconds of game time that a one-shot effect lives.
 inline constexpr float kEffectLifeTime = 3;
 
-inline constexpr char kHitEffect[] = "Scene/Battle/Effects/HitFX";
-inline constexpr char kFireHitEffect[] = "Scene/Battle/Effects/FireHitFX";
-
 /// Plays a copy of an effect at a world position, then destroys it. The parent may be empty. With no template
 /// nothing happens, and the result is empty.
 Ref<SceneObject> SpawnEffect(Ref<SceneObject> effect, Ref<Transform> parent, const Vec3& position,

@@ -15,6 +15,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
 #include "screens/tasks/AchievementCtrl.h"
+#include "shell/GameResourceManager.h"
 #include "ui/tween/QRoleAnim.h"
 
 namespace ember {
@@ -100,7 +101,8 @@ void NormalEnemy::DoOnBeSlice(const SliceResult& result) {
     const Vec3 position = transform().position();
     SpawnEffect(bloodFXPref, nullptr, position + kUp);
     if (player.useWeapon())
-        SpawnEffect(kFireHitEffect, transform(), player.weaponCtrl()->usingWeapon()->hitPos->position());
+        SpawnEffect(GameResourceManager::fireHitFx, transform(),
+                    player.weaponCtrl()->usingWeapon()->hitPos->position());
     AudioController::instance().PlayBattleSound("sound_slice", position, kCutVolume);
     MBattleController::Haptic();
     AchievementCtrl::instance().AddOneValue(AchievementType::Kill20Enemies);

@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "shell/GameResourceManager.h"
 
 namespace ember {
 namespace {
@@ -53,11 +54,11 @@ void NailCol::DoOnTriggerEnter(ColliderTrigger&, Collider& other) {
         enemy->ReceiveDeadlyDamage();
         AudioController::instance().PlayBattleSound("sound_hit", transform().position(), kHitVolume);
         MBattleController::Haptic();
-    } else if (!m_Player->dead()) {
+    } else {
         m_Player->Die("EnemySize");
     }
     if (scorching)
-        SpawnEffect(kFireHitEffect, transform(), hitPos->position());
+        SpawnEffect(GameResourceManager::fireHitFx, transform(), hitPos->position());
 }
 
 void NailCol::Die(std::string_view reason) {
