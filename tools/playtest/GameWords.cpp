@@ -89,6 +89,7 @@ void AddGameWords(Script& script) {
     AddPlayerProbe(script, "score", &Player::score);
     AddPlayerProbe(script, "melt", &Player::curMeltValue);
     AddPlayerProbe(script, "iron", &Player::curIronValue);
+    AddPlayerProbe(script, "multi", &Player::multi);
     AddPlayerProbe(script, "skin", &Player::roleId);
     AddPlayerProbe(script, "bolt", &Player::boltId);
     AddPlayerProbe(script, "weapon", &Player::useWeapon);

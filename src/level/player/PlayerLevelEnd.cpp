@@ -125,7 +125,7 @@ bool Player::GetItem(IronItem& ironItem) {
     if (ironFull() || std::ranges::count(m_Items, Ref(ironItem)) > 0)
         return false;
     AudioController::instance().PlayBattleSound("sound_iron", ironItem.transform().position(), kIronVolume);
-    SpawnEffect("Scene/Battle/Effects/Dust", transform().parent(), ironItem.transform().position());
+    SpawnEffect("LevelEnd/OreDust", transform().parent(), ironItem.transform().position());
     handcart->AddItem(ironItem);
     m_Items.emplace_back(ironItem);
     OnUpdateIronValue();

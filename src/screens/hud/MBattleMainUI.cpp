@@ -12,6 +12,7 @@
 #include "screens/home/LevelStep.h"
 #include "screens/hud/BattleAttackBtn.h"
 #include "screens/hud/BattleUIWidgetInfoController.h"
+#include "screens/hud/LevelProgress.h"
 #include "screens/hud/NumShowToast.h"
 #include "shell/Game.h"
 #include "shell/scenes/LoadingSceneController.h"
@@ -120,6 +121,7 @@ void MBattleMainUI::OnPlayerAchieved() {
     blockInteract = true;
     DoActionDelay::DelayAction(kArrivalBlockTime, Bind([this] { blockInteract = false; }));
     SetActive(joystickTipsUI, true);
+    SetActive(GetInChildren<LevelProgress>(), false);  // The yard's counters need the room.
     joyPad->relativeMode = false;
     joyPad->stayStopMode = false;
 }
