@@ -2,12 +2,14 @@
 #include "level/player/Player.h"
 #include "platform/storage/Prefs.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "screens/home/HomeAdButton.h"
 #include "screens/home/LevelStep.h"
 #include "screens/home/StartFatterBtn.h"
 #include "screens/hud/BattleAttackBtn.h"
 #include "screens/hud/BattleUIWidgetInfoController.h"
+#include "screens/hud/LevelProgress.h"
 #include "screens/hud/MBattleMainUI.h"
 #include "screens/hud/MBattleUIViewController.h"
 #include "screens/hud/NumShowToast.h"
@@ -26,11 +28,11 @@ namespace {
 /// The real panel, over an endless floor.
 class BattlePanel : public WorldTest {
 protected:
-    void Open(int number = 1) {
+    void Open(int number = 1, const std::string& track = "") {
         const std::string floor = "{layer: Ground, BoxCollider: {center: [0, -1, 0], size: [40, 2, 400]}}";
         root = Spawn(Format("{{use: Level/Base, set: {{Battle/MBattleController.level: {}, "
-                            "Battle/Logic: {{children: [{}]}}}}}}",
-                            number, floor));
+                            "Battle/Logic: {{children: [{}, {}]}}}}}}",
+                            number, floor, track));
         RunSeconds(0.6f);
         panel = root->GetInChildren<MBattleMainUI>();
         level = panel->MBattleController();
@@ -54,6 +56,17 @@ TEST_F(BattlePanel, TheStripShowsTheBlockOfFiveWithTheLevelsReachedBright) {
         Destroy(root);
         RunFrames();
     }
+}
+
+TEST_F(BattlePanel, TheBarFollowsTheRunAndLeavesOnArrival) {
+    Open(1, "{use: Track/LevelEnd, at: [0, 0, 24]}");
+    panel->OnClickStart();
+    const LevelProgress& bar = *panel->GetInChildren<LevelProgress>();
+    ASSERT_TRUE(RunUntil([&] { return level->me()->transform().position().z >= 10; }));
+    EXPECT_NEAR(bar.levelProgress->value(), 0.5f, 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return level->me()->joystick; }));
+    RunSeconds(3);
+    EXPECT_FALSE(bar.object().activeInHierarchy());
 }
 
 TEST_F(BattlePanel, TheTimerShowsOnlyWithATimeLimit) {
