@@ -1,4 +1,6 @@
 #include "level/LevelTest.h"
+#include "level/player/PlayerWeapon.h"
+#include "level/player/PlayerWithWeapon.h"
 #include "levelend/economy/GameUpgradeData.h"
 #include "levelend/economy/GoldItemsCtrl.h"
 #include "levelend/economy/IronAreaManager.h"
@@ -218,6 +220,21 @@ TEST_F(YardTest, TheWidestNailReachesTheSmelterFromEitherEdgeOfTheLane) {
         EXPECT_FALSE(level->win) << x;
         EXPECT_EQ(player->curScale(), 0) << x;
         EXPECT_TRUE(Near(position(), area->playerBeginPos->position(), 0.3f)) << x;
+        Close();
+    }
+}
+
+TEST_F(YardTest, ASwordServesLikeTheNailOnTheLadderAndInTheSmelter) {
+    for (const bool ladder : {true, false}) {
+        OpenArea();
+        SetNail(2, 2);
+        player->weaponCtrl()->UseWeapon(WeaponType::Weapon_Sword);
+        StandAt({ladder ? 5.5f : 2, 0, 6});
+        level->GameStart();
+        RunSeconds(8);
+        EXPECT_EQ(player->multi(), ladder ? 5 : -1);
+        EXPECT_EQ(player->useWeapon(), ladder);
+        EXPECT_EQ(output->toGenCount() + output->GenedItems(), ladder ? 0 : 8);
         Close();
     }
 }
