@@ -41,17 +41,18 @@ AsyncHttpRequest::AsyncHttpRequest(std::string url)
 }
 
 void AsyncHttpRequest::GET() {
-    LogFailureOf("GET", [&] { Start("GET", ""); });
+    LogFailureOf("GET", [&] { Start("GET"); });
 }
 
 void AsyncHttpRequest::POST() {
-    Start("POST", "");
+    Start("POST");
 }
 
 void AsyncHttpRequest::POST(const std::optional<std::string>& content) {
     if (!content)
         throw std::invalid_argument("content can not be null");
-    LogFailureOf("POST", [&] { Start("POST", *content); });
+    m_PostContent = *content;
+    LogFailureOf("POST", [&] { Start("POST"); });
 }
 
 void AsyncHttpRequest::POSTForm(const HttpRequestForm& o) {
@@ -87,9 +88,9 @@ std::string AsyncHttpRequest::response() const {
     return m_Progress->m_Response;
 }
 
-void AsyncHttpRequest::Start(const char* method, std::string body) {
+void AsyncHttpRequest::Start(const char* method) {
     m_WebRequest.method = method;
-    m_WebRequest.body = std::move(body);
+    m_WebRequest.body = std::exchange(m_PostContent, {});
     const int operation = ++m_Progress->m_IAsyncResult;
     // The time-out comes first: it still completes a request that fails to start.
     DelayDoAction::Instance().Add([self = *this] { self.OnExTimeout(); }, m_Timeout);

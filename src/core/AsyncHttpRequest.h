@@ -43,12 +43,13 @@ public:
 private:
     struct Progress;
 
-    void Start(const char* method, std::string body);
+    void Start(const char* method);
     void OnGetResponse(int operation, Http::Response answer) const;
     void OnExTimeout() const;
     void Finish(std::string error, std::string response = {}) const;
 
     Http::Request m_WebRequest;
+    std::string m_PostContent;
     int m_Timeout = 10'000;
     std::shared_ptr<Progress> m_Progress;  ///< Shared with the copies that the timer and the client hold.
 };

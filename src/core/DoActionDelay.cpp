@@ -13,12 +13,12 @@ DoActionDelay& DoActionDelay::instance() {
     return *m_Instance;
 }
 
-void DoActionDelay::DelayAction(float time, Action action) {
-    instance().DelayDoAction(time, std::move(action));
+void DoActionDelay::DelayAction(float time, Action _action) {
+    instance().DelayDoAction(time, std::move(_action));
 }
 
-void DoActionDelay::DelayDoAction(float time, Action action) {
-    m_DelayActions.push_back({Time::realTime(), time, std::move(action)});
+void DoActionDelay::DelayDoAction(float time, Action _action) {
+    m_DelayActions.push_back({Time::realTime(), time, std::move(_action)});
 }
 
 void DoActionDelay::CheckDelayAction() {

@@ -12,10 +12,10 @@ class DoActionDelay : public Component {
 public:
     static DoActionDelay& instance();
     /// Schedules on the shared instance.
-    static void DelayAction(float time, Action action);
+    static void DelayAction(float time, Action _action);
 
     /// Never runs the action inside this call, and cannot be cancelled. An empty action just expires.
-    void DelayDoAction(float time, Action action);
+    void DelayDoAction(float time, Action _action);
     /// Runs what is due, in the order it was added; that includes what those actions add.
     void CheckDelayAction();
 

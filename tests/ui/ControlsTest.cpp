@@ -48,9 +48,11 @@ protected:
 
 TEST_F(Joystick, ByEventsItReportsTheOffsetFromThePress) {
     Open("");
+    pad->HideView();
     finger.Press({200, 300});
+    EXPECT_TRUE(shown());
     EXPECT_TRUE(Near({WidgetProbe::ScreenCenter(pad->joinPadView->object()), 0}, {200, 300, 0}, 0.5f));
-    const std::pair<Vec2, Vec3> cases[] = {{{210, 305}, {0, 0, 0}}, {{150, 300}, {-0.5f, 0, 0}}, {{200, 600}, kUp}};
+    const std::pair<Vec2, Vec3> cases[] = {{{208, 305}, {0, 0, 0}}, {{175, 300}, {-0.5f, 0, 0}}, {{200, 600}, kUp}};
     for (const auto& [position, move] : cases) {
         finger.MoveTo(position);
         EXPECT_TRUE(Near(moves.back(), move));
@@ -80,7 +82,7 @@ TEST_F(Joystick, PolledItShowsForAStillFingerAndMeasuresInReferencePixels) {
 }
 
 TEST_F(Joystick, RelativeModeReportsEachFramesMovement) {
-    for (const auto& [polled, pixels] : {std::pair("false", 20.0f), std::pair("true", 40.0f)}) {
+    for (const char* polled : {"false", "true"}) {
         SCOPED_TRACE(polled);
         Open(std::string("relativeMode: true, stayStopMode: ") + polled);
         finger.Press({100, 300});
@@ -90,12 +92,35 @@ TEST_F(Joystick, RelativeModeReportsEachFramesMovement) {
         finger.MoveTo({200, 300}, 5);
         ASSERT_EQ(moves.size(), 5u);
         for (const Vec3& move : moves)
-            EXPECT_TRUE(Near(move, {pixels, 0, 0}));
+            EXPECT_TRUE(Near(move, {40, 0, 0}));
         RunFrames();
         EXPECT_EQ(moves.back(), Vec3(0));
         finger.Release();
         Destroy(pad->transform().parent()->object());
     }
+}
+
+TEST_F(Joystick, APressKeepsItsCentreWhenTheModesChange) {
+    Open("relativeMode: true, stayStopMode: true");
+    finger.Press({200, 300});
+    pad->relativeMode = pad->stayStopMode = false;
+    RunFrames();
+    EXPECT_EQ(moves.back(), Vec3(0));
+    finger.MoveTo({230, 300});
+    EXPECT_TRUE(Near(moves.back(), {0.6f, 0, 0}));
+}
+
+TEST_F(Joystick, HidingItDuringAPressReleasesIt) {
+    Open("");
+    finger.Press({200, 300});
+    finger.MoveTo({300, 300});
+    SetActive(pad, false);
+    finger.Release();
+    SetActive(pad, true);
+    moves.clear();
+    RunFrames(2);
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(moves.empty());
 }
 
 TEST_F(Joystick, APressOnAButtonIsNotItsOwn) {

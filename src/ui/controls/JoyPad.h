@@ -20,10 +20,10 @@ public:
     Callback onMove;
     Callback onStay;
     Callback onStop;
-    /// True: onMove gets the finger's movement since the last frame, in pixels.
+    /// True: onMove gets the finger's movement since the last frame, in reference pixels.
     /// False: it gets the offset from the press, zero or 0.2 to 1 long.
     bool relativeMode = false;
-    /// True: the pointer is polled, and offsets are reference pixels. False: pointer events, and screen pixels.
+    /// True: the pointer is polled, and the view shows for a still finger. False: pointer events, and it shows at once.
     bool stayStopMode = false;
 
     static void Describe(Fields<JoyPad>& fields);

@@ -61,7 +61,7 @@ void JoyPadEvent::OnPointerDown(const PointerEvent& event) {
         return;
     m_PointerId = event.pointerId;
     const Vec2 point = Input::mousePosition();
-    m_StartPos = joyPad->stayStopMode ? Vec2(ToUIWorld(point)) : point;
+    m_StartPos = ToUIWorld(point);
     joyPad->SetPosition(ToLocal(*joyPad->joinPadView->parent(), point));
 }
 
@@ -87,10 +87,18 @@ void JoyPadEvent::Release(Vec2 position) {
 void JoyPadEvent::OnFrame() {
     if (IsOverOtherUI())
         return;
-    if (joyPad->stayStopMode)
+    if (joyPad->stayStopMode) {
         PollPointer();
-    else if (m_PointerId != noPointerId)
-        joyPad->SetBallOffset(GetOffset(Input::mousePosition()));
+    } else if (m_PointerId != noPointerId) {
+        joyPad->ShowView();
+        joyPad->SetBallOffset(GetOffset(ToUIWorld(Input::mousePosition())));
+    }
+}
+
+void JoyPadEvent::OnDeactivate() {
+    // A hidden touch area never hears the release, and would follow that finger for ever.
+    if (std::exchange(m_PointerId, noPointerId) != noPointerId && joyPad)
+        Release(Vec2(0));
 }
 
 bool JoyPadEvent::IsOverOtherUI() {

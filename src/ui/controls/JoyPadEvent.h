@@ -11,6 +11,7 @@ class JoyPad;
 class JoyPadEvent : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:
     static constexpr int noPointerId = -100;
+    // Offsets are reference pixels in every mode, so that the stick feels the same on any screen.
     static constexpr float limitMin = 20;   ///< The dead zone.
     static constexpr float limitMax = 100;  ///< The reach of the ball.
 
@@ -29,6 +30,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDeactivate() override;
 
     bool IsOverOtherUI();
     void PollPointer();
