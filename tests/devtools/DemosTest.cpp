@@ -6,10 +6,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Device.h"
+#include "platform/services/Haptics.h"
 #include "platform/storage/Files.h"
 #include "support/Finger.h"
 #include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
+#include "ui/effects/BakeMesh.h"
+#include "ui/tween/QTranslateAnim.h"
 
 namespace ember {
 namespace {
@@ -50,6 +53,20 @@ TEST_F(Demos, ATouchRubsOutTheStarUnderIt) {
     EXPECT_FALSE(star->object().activeSelf());
     EXPECT_TRUE(World::Find<Rotate>()) << "the others stay";
     EXPECT_TRUE(Near(test.finger->position(), Vec3(spot, 0), 0.5f));
+}
+
+TEST_F(Demos, TheToolGallerysButtonsReachTheirTools) {
+    const Ref<MeshRenderer> statue = Open<BakeMesh>("ToolGallery").Get<MeshRenderer>();
+    const Asset<Mesh> restingMesh = statue->mesh;
+    const Transform& ball = World::Find<QTranslateAnim>()->transform();
+    const Vec3 start = ball.position();
+    for (const char* button : {"Bake", "Glow", "Roll", "Buzz"})
+        finger.Tap(button);
+    RunSeconds(1);
+    EXPECT_NE(statue->mesh, restingMesh);
+    EXPECT_GT(statue->material().emission.r, 0.5f);
+    EXPECT_TRUE(Near(ball.position(), start * Vec3(-1, 1, 1)));
+    EXPECT_EQ(Haptics::count(Haptics::Pulse::Light), 1);
 }
 
 TEST_F(Demos, TheWebTestReadsItsAddressOrSaysThatItHasNone) {
