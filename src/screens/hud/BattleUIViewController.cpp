@@ -5,6 +5,9 @@
 #include "level/battle/BattleSceneController.h"
 #include "screens/LeaveLevel.h"
 #include "screens/hud/BattleMainUI.h"
+#include "screens/levels/MapListDisplayController.h"
+#include "screens/settings/GameSettingViewController.h"
+#include "ui/navigation/ViewControllerNav.h"
 #include "ui/panel/ViewPath.h"
 
 namespace ember {
@@ -59,9 +62,12 @@ void BattleUIViewController::OnClickRestart() {
 
 void BattleUIViewController::OnClickLevelList() {
     GameDebug::Log("OnClickLevelList");
+    battleScene()->battleSceneNav().LoadDisplay<MapListDisplayController>({}, false)->Init(MapListPanelData{});
 }
 
-void BattleUIViewController::OnClickSetting() {}
+void BattleUIViewController::OnClickSetting() {
+    parentNav()->LoadDisplay<GameSettingViewController>({}, false);
+}
 
 void BattleUIViewController::OnWatchAdEnd() {
     GameDebug::Log("跳到下一关");

@@ -14,10 +14,13 @@
 #include "screens/hud/BattleUIWidgetInfoController.h"
 #include "screens/hud/LevelProgress.h"
 #include "screens/hud/NumShowToast.h"
+#include "screens/shop/SkinsListViewController.h"
+#include "screens/tasks/TaskViewController.h"
 #include "shell/Game.h"
 #include "shell/scenes/LoadingSceneController.h"
 #include "ui/controls/JoyPad.h"
 #include "ui/labels/SpriteNum.h"
+#include "ui/navigation/ViewControllerNav.h"
 
 namespace ember {
 namespace {
@@ -158,9 +161,13 @@ void MBattleMainUI::OnStop(Vec2 /*vec*/) {
 
 void MBattleMainUI::OnClickShop() {
     GameDebug::LogError("show shop");
+    m_Controller->parentNav()->LoadDisplay<SkinsListViewController>()->Init(
+        SkinsListViewController::GetSkinsListVCData(battleSceneController()->gameUser()));
 }
 
-void MBattleMainUI::OnClickTask() {}
+void MBattleMainUI::OnClickTask() {
+    m_Controller->parentNav()->LoadDisplay<TaskViewController>({}, false);
+}
 
 void MBattleMainUI::OnClickBattle() {
     LoadingSceneController::LoadScene("Battle");

@@ -3,8 +3,13 @@
 #include "core/GameDebug.h"
 #include "level/battle/BattleSceneController.h"
 #include "level/battle/MBattleController.h"
+#include "level/battle/MBattleDataConfig.h"
 #include "platform/content/Fields.h"
 #include "screens/hud/MBattleMainUI.h"
+#include "screens/levels/MapListDisplayController.h"
+#include "screens/tasks/TaskViewController.h"
+#include "shell/MGame.h"
+#include "ui/navigation/ViewControllerNav.h"
 
 namespace ember {
 
@@ -38,11 +43,18 @@ REGISTER_COMPONENT(MBattleUIViewController);
 
 void MBattleUIViewController::WillLoadView() {
     if (const Ref<MBattleMainUI> home = panel().As<MBattleMainUI>())
-        SetActive(home->taskRedPoint, false);
+        SetActive(home->taskRedPoint, TaskViewController::SomeItemCanGet());
 }
 
 void MBattleUIViewController::OnClickLevelList() {
     GameDebug::Log("OnClickLevelList");
+    const Ref<MGame> game = MGame::instance();
+    if (!game)
+        return;
+    MapListPanelData data;
+    for (int level = 1; level <= game->MBattleDataConfig()->loopMaxLevel; ++level)
+        data.itemDatas.push_back(MapListItemData{.level = level, .active = true, .star = game->user()->GetStar(level)});
+    battleScene()->battleSceneNav().LoadDisplay<MMapListViewController>({}, false)->Init(std::move(data));
 }
 
 }  // namespace ember

@@ -1,0 +1,30 @@
+#include "screens/MenuPanel.h"
+
+#include "level/battle/MBattleSceneController.h"
+#include "platform/widgets/Canvas.h"
+#include "screens/hud/MBattleUIViewController.h"
+#include "ui/navigation/ViewControllerNav.h"
+#include "ui/panel/PanelCommon.h"
+
+namespace ember::MenuPanel {
+
+void FadeOut(Ref<PanelCommon> panel) {
+    if (!panel)
+        return;
+    panel->Get<GraphicRaycaster>()->setEnabled(false);
+    panel->PlayHideAnim();
+}
+
+void Delete(Ref<PanelCommon> panel) {
+    if (panel)
+        Destroy(panel->object());
+}
+
+void ReturnHome(const ViewController& display) {
+    if (display.deletePreView)
+        display.GetInParents<MBattleSceneController>()->ShowBattleUI();
+    else
+        display.parentNav()->LoadDisplay<MBattleUIViewController>();
+}
+
+}  // namespace ember::MenuPanel
