@@ -4,12 +4,13 @@
 #include "core/Localization.h"
 #include "shell/Game.h"
 #include "shell/ads/AdManager.h"
+#include "shell/scenes/LoadingSceneController.h"
 
 namespace ember {
 
 void PlayRewardedVideo(Action onWatched, VideoFailure failure) {
     const Ref<Game> game = Game::Instance();
-    if (!game)
+    if (!game || LoadingSceneController::busy())
         return;
     const auto resumeMusic = [] { AudioController::instance().ResumeMusic(); };
     const auto onSuc = [resumeMusic, onWatched = std::move(onWatched)] {

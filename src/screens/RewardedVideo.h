@@ -8,7 +8,8 @@ namespace ember {
 enum class VideoFailure { TellReason, TellNotReady };
 
 /// Plays a rewarded video with the music paused, and calls back only if it was watched to its end. The callback may
-/// outlive the scene, so Bind it. Without the game's root there are no ads, and nothing happens.
+/// outlive the scene, so Bind it. Nothing happens without the game's root, which has the ads, or while the scene
+/// is being left, when nobody would be there to take the reward.
 void PlayRewardedVideo(Action onWatched, VideoFailure failure = VideoFailure::TellReason);
 
 }  // namespace ember

@@ -58,6 +58,25 @@ TEST_F(BattlePanel, TheStripShowsTheBlockOfFiveWithTheLevelsReachedBright) {
     }
 }
 
+TEST_F(BattlePanel, ATapLeavesNoStartPendingButAFlickStarts) {
+    Open();
+    const Vec2 middle = Finger::CenterOf("StartArea");
+    Finger finger;
+    finger.Tap(middle);
+    finger.Press(Finger::CenterOf("ShopButton"));
+    finger.MoveTo(middle + Vec2(0, 200));
+    finger.Release();
+    EXPECT_FALSE(level->GameStarted());
+
+    finger.Press(middle);
+    finger.MoveTo(middle + Vec2(9, 0));
+    EXPECT_FALSE(level->GameStarted());
+    InputFeed::PointerMove(middle + Vec2(11, 0));
+    InputFeed::PointerUp(middle + Vec2(11, 0));
+    RunFrames();
+    EXPECT_TRUE(level->GameStarted());
+}
+
 TEST_F(BattlePanel, TheBarFollowsTheRunAndLeavesOnArrival) {
     Open(1, "{use: Track/LevelEnd, at: [0, 0, 24]}");
     panel->OnClickStart();

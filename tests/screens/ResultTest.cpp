@@ -45,6 +45,7 @@ TEST_F(Result, RequestsAfterTheFirstChangeNothing) {
     screen->OnClickNext();
     screen->OnClickNext();
     screen->OnClickSkip();
+    panel->OnMulti(5);
     screen->OnClickAgain();
     screen->OnClickAgain();
     Settle();

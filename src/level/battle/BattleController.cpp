@@ -39,7 +39,10 @@ void BattleController::GameStart() {
 }
 
 void BattleController::OnFrame() {
-    if (GamePlaying() && Time::frameCount() % kFinishCheckFrames == 0 && battleFinished()) {
+    if (!GameStarted())
+        return;
+    ++m_FrameCount;
+    if (!gameEnd() && Time::frameCount() % kFinishCheckFrames == 0 && battleFinished()) {
         m_State = State_End;
         BattleFinish();
     }

@@ -67,6 +67,7 @@ private:
     int m_MapId = 0;
     int m_MyPlayerId = 1;
     int m_GameTime = 0;
+    int m_FrameCount = 0;  ///< Since the start.
     Ref<Transform> m_DynamicWidgetsNode;
     Ref<IBattleControllerView> m_BattleListener;
     mutable Ref<ember::Camera> m_Camera;

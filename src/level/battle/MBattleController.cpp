@@ -36,6 +36,7 @@ void MBattleController::InitBattle(const GameBattleData& battleData, int myPlaye
     GameDebug::Log(Format("Init:{0} ", battleData.ToString()));
     Init(&battleData, myPlayerId, dataConfig);
     m_DataConfig = dataConfig;
+    m_FirstTimeLevelGame = battleData.firstTimeLevelGame;
 
     m_Me = logicItemsParent->GetInChildren<Player>();
     if (!m_Me)

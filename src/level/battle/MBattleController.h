@@ -88,6 +88,7 @@ private:
     void OnFrame() override;
 
     Ref<ember::MBattleDataConfig> m_DataConfig;
+    bool m_FirstTimeLevelGame = false;
     Ref<IMBattleController> m_Listener;
     Ref<BattleResultChecker> m_ResultChecker;
     Ref<Player> m_Me;

@@ -7,6 +7,8 @@ namespace ember {
 
 class ActionStateEnemyAttack : public ProgressAction {
 public:
+    float endActiveProgress = 0.8f;
+
     ActionStateEnemyAttack(FSMController& machine, float attackTime);
     int stateId() const override { return ActionStateType::attack; }
     void OnEnter(FSMState* preState) override;

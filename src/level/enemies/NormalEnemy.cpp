@@ -2,6 +2,7 @@
 
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
+#include "core/GameDebug.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
@@ -92,6 +93,7 @@ void NormalEnemy::DoOnColliderTriggerEnter(ColliderTrigger&, Collider& other) {
 }
 
 void NormalEnemy::DoOnBeSlice(const SliceResult& result) {
+    GameDebug::Log("enemy on sliced");
     const Player& player = *mBattleController()->me();
     if (!Defeat(player.hotMolten() ? kMoltenCutScore : kCutScore))
         return;

@@ -2,13 +2,13 @@
 
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
+#include "core/GameDebug.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/NailCol.h"
 #include "level/player/Player.h"
 #include "level/roles/ColliderTrigger.h"
 #include "platform/content/Fields.h"
-#include "platform/geometry/MeshBoolean.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
 #include "screens/tasks/AchievementCtrl.h"
@@ -70,8 +70,8 @@ void BlockEntity::OnTick(NailCol& nail, Player& player) {
 }
 
 void BlockEntity::Cut(NailCol& nail, bool hot) {
-    const MeshBoolean cut{.target = model, .brush = nail.csgCol, .customMaterial = HoleMaterial(hot)};
-    std::exchange(model, cut.Perform())->SetActive(false);
+    m_CSG = {.target = model, .brush = nail.csgCol, .customMaterial = HoleMaterial(hot)};
+    std::exchange(model, m_CSG.Perform())->SetActive(false);
     model->transform().SetParent(transform());
     nail.csgCol->SetActive(false);
 
@@ -87,6 +87,7 @@ void BlockEntity::BlockDownPlayer(Player& player) {
     player.nailCol->Die("");
     Get<Collider>()->setIsTrigger(false);
     SetActive(blockGo, true);
+    GameDebug::LogShowy("block down");
 }
 
 void BlockEntity::PlayHitFx(const Vec3& pos) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/obstacles/TrackBlock.h"
+#include "platform/geometry/MeshBoolean.h"
 
 namespace ember {
 
@@ -28,6 +29,8 @@ private:
     void OnNailStuck(Player& player) override { BlockDownPlayer(player); }
     void OnTick(NailCol& nail, Player& player) override;
     void Cut(NailCol& nail, bool hot);
+
+    MeshBoolean m_CSG;
 };
 
 }  // namespace ember

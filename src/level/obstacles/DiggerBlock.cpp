@@ -1,9 +1,11 @@
 #include "level/obstacles/DiggerBlock.h"
 
 #include "core/AudioController.h"
+#include "core/GameDebug.h"
 #include "level/SpawnEffect.h"
 #include "level/player/Player.h"
 #include "platform/content/Fields.h"
+#include "platform/services/Format.h"
 #include "screens/tasks/AchievementCtrl.h"
 
 namespace ember {
@@ -58,6 +60,12 @@ void DiggerBlock::OnVault() {
     AchievementCtrl::instance().AddOneValue(AchievementType::PassThrough10Snowdrifts);
 }
 
+void DiggerBlock::OnBodyIn(Player& player) {
+    GameDebug::Log(Format("block meet player,m_Melt:{0}, curScaleX:{1}, minPassScale:{2}", m_Melt, player.curScaleX(),
+                          minPassScale));
+    TrackBlock::OnBodyIn(player);
+}
+
 void DiggerBlock::OnBodyBlocked(Player& player) {
     player.Die("DiggerBlockSize");
     BlockDownPlayer(player);
@@ -71,6 +79,7 @@ void DiggerBlock::OnNailStuck(Player& player) {
 
 void DiggerBlock::BlockDownPlayer(Player& player) {
     player.Freeze();
+    GameDebug::LogShowy("block down");
     AudioController::instance().PlayBattleSound("sound_freeze", player.transform().position());
 }
 

@@ -30,6 +30,7 @@ private:
     bool Reaches(float value, float limit) const override { return value > limit; }
     void OnNailIn(Player& player) override;
     void OnVault() override;
+    void OnBodyIn(Player& player) override;
     void OnBodyBlocked(Player& player) override;
     void OnNailStuck(Player& player) override;
     void DigNextPoint();

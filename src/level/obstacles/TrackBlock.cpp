@@ -1,12 +1,14 @@
 #include "level/obstacles/TrackBlock.h"
 
 #include "core/DoActionDelay.h"
+#include "core/GameDebug.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/NailCol.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Collider.h"
+#include "platform/services/Format.h"
 #include "ui/tween/QTransformAnim.h"
 
 namespace ember {
@@ -46,14 +48,21 @@ void TrackBlock::OnTouchBegin(Collider& other) {
     if (const Ref<Player> carrier = WidgetOwner(other)) {
         if (std::exchange(m_Triggered, true))
             return;
+        GameDebug::LogShowy(
+            Format("meet widget:{0}  minPassTemperature:{1}", carrier->temperature, minPassTemperature));
         carrier->blockInteract = true;
         if (CanPassByVault(*carrier) && !CanPassByMelt(*carrier))
             Vault(*carrier);
         else
             GoIn(*NailOf(other), *carrier);
-    } else if (const Ref<Player> runner = BodyOwner(other); runner && m_Melt && !CanPassByMelt(*runner)) {
-        OnBodyBlocked(*runner);
+    } else if (const Ref<Player> runner = BodyOwner(other)) {
+        OnBodyIn(*runner);
     }
+}
+
+void TrackBlock::OnBodyIn(Player& player) {
+    if (m_Melt && !CanPassByMelt(player))
+        OnBodyBlocked(player);
 }
 
 void TrackBlock::Vault(Player& player) {

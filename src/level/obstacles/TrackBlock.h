@@ -31,6 +31,7 @@ protected:
     virtual bool Reaches(float value, float limit) const = 0;
     virtual void OnNailIn(Player& player) = 0;
     virtual void OnVault() {}
+    virtual void OnBodyIn(Player& player);
     /// The body has followed a nail that made no way for it.
     virtual void OnBodyBlocked(Player& player) = 0;
     /// A cold nail's time has run out.
@@ -44,7 +45,8 @@ protected:
 
     static constexpr int kPassScore = 10;
 
-    bool m_Die = false;  ///< It has a hole.
+    bool m_Die = false;   ///< It has a hole.
+    bool m_Melt = false;  ///< The nail went in.
 
 private:
     void OnTouchBegin(Collider& other) final;
@@ -54,7 +56,6 @@ private:
 
     Ref<QTransformAnim> qTransformAnim;
     bool m_Triggered = false;
-    bool m_Melt = false;  ///< The nail went in.
     int m_widgetTemperature = 0;
     float m_LastBooleanTime = 0;
 };

@@ -1,5 +1,6 @@
 #include "level/player/NailHeatController.h"
 
+#include "level/player/Player.h"
 #include "platform/content/Fields.h"
 #include "platform/render/Renderer.h"
 
@@ -32,13 +33,18 @@ void NailHeatController::Describe(Fields<NailHeatController>& fields) {
 }
 REGISTER_COMPONENT(NailHeatController);
 
+void NailHeatController::OnCreate() {
+    m_Player = GetInParents<Player>();
+}
+
 void NailHeatController::OnStart() {
     if (nailRenderers.empty())
         nailRenderers = GetAllInChildren<Renderer>();
 }
 
 void NailHeatController::UpdateHeat(int temperature, bool anim) {
-    const Color emission = Lerp(minColor, maxColor, StepUp(temperature, level2Temperature));
+    progress = StepUp(temperature, level2Temperature);
+    const Color emission = Lerp(minColor, maxColor, progress);
     const Color body =
         Lerp(kWhite, maxMainColor, StepUp(temperature - level2Temperature, level3Temperature - level2Temperature));
     if (anim) {

@@ -5,6 +5,7 @@
 
 namespace ember {
 
+class Player;
 class Renderer;
 
 /// Colours a nail, a weapon or the mould by temperature: dark, then glowing red, then yellow.
@@ -16,6 +17,7 @@ public:
     Color maxMainColor = Color::FromRgb(0xFFEB04);  ///< The body from the third level on.
     int level2Temperature = 800;
     int level3Temperature = 1500;
+    float progress = 0;  ///< The glow last asked for; 1 or more is full.
 
     static void Describe(Fields<NailHeatController>& fields);
 
@@ -24,7 +26,10 @@ public:
     Routine IERendererEmissionColor(Color targetColor, Color targetMainColor, float time);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
+
+    Ref<Player> m_Player;  ///< Empty on a mould.
 };
 
 }  // namespace ember

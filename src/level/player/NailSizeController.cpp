@@ -63,7 +63,11 @@ void NailSizeController::UpdateSize(float size, float sizeZ, bool anim) {
 
     const Vec3 current = nail->localScale();
     TransformAnim().StopAllAnim();
-    const Action settle = Bind([this, target] { TransformAnim().ScaleTo(nail, target, kSettleTime); });
+    m_InScaleAnim = true;
+    const Action settle = Bind([this, target] {
+        m_InScaleAnim = false;
+        TransformAnim().ScaleTo(nail, target, kSettleTime);
+    });
     TransformAnim().ScaleTo(nail, OvershootScale(current, target), kOvershootTime, settle);
     mBattleController()->transformAnim().ScaleTo(pliers, PliersScale(size), kSettleTime);
 

@@ -25,6 +25,7 @@ private:
 
     Ref<Player> m_Player;
     Ref<QTransformAnim> qTransformAnim;
+    bool m_InScaleAnim = false;  ///< The nail is overshooting.
 };
 
 }  // namespace ember

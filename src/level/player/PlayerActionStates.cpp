@@ -1,11 +1,13 @@
 #include "level/player/PlayerActionStates.h"
 
+#include "core/GameDebug.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerWeapon.h"
 #include "level/player/PlayerWithWeapon.h"
 #include "level/roles/ActionTransition.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/services/Format.h"
 
 namespace ember {
 namespace {
@@ -50,6 +52,11 @@ std::unique_ptr<PlayerActionFSM> Player::InitPlayerActionFSM(Ref<BattleControlle
 ActionStatePlayerAttack::ActionStatePlayerAttack(FSMController& machine)
     : ProgressAction(machine, kAttackTime, kAttackExecuteTime) {}
 
+void ActionStatePlayerAttack::OnEnter(FSMState* preState) {
+    ProgressAction::OnEnter(preState);
+    GameDebug::LogShowy(Format("Player attack:{0}", Time::time()));
+}
+
 ActionStatePlayerVault::ActionStatePlayerVault(FSMController& machine)
     : ProgressAction(machine, kVaultTime, kVaultExecuteTime) {}
 
@@ -57,6 +64,7 @@ void ActionStatePlayerVault::OnEnter(FSMState* preState) {
     ProgressAction::OnEnter(preState);
     Player& player = PlayerOf(*this);
     player.SetAnimatorTrigger("Vault");
+    GameDebug::LogShowy(Format("Player Vault:{0}", Time::time()));
     const Vec3 position = player.transform().position();
     m_VaultHeight = player.nailTopPos()->position().z - position.z - kVaultReachLoss;
     m_BeginY = position.y;

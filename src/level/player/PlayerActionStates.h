@@ -15,6 +15,7 @@ class ActionStatePlayerAttack : public ProgressAction {
 public:
     explicit ActionStatePlayerAttack(FSMController& machine);
     int stateId() const override { return ActionStateType::attack; }
+    void OnEnter(FSMState* preState) override;
 };
 
 /// The player plants the nail and swings over a wall: the longer the nail, the higher.

@@ -104,7 +104,10 @@ void PlayerWithWeapon::OnUpdateScale(bool anim) {
         const Vec3 current = weapon->localScale();
         const Vec3 target = GetWeaponScale(*m_Player);
         TransformAnim().StopAllAnim();
-        const Action settle = Bind([this, weapon, target] { TransformAnim().ScaleTo(weapon, target, kSettleTime); });
+        m_InScaleAnim = true;
+        const Action settle = Bind([this, weapon, target] {
+            TransformAnim().ScaleTo(weapon, target, kSettleTime, Bind([this] { m_InScaleAnim = false; }));
+        });
         TransformAnim().ScaleTo(weapon, LerpUnclamped(current, target, kOvershoot), kOvershootTime, settle);
         if (target.x > current.x && m_Player->isLocalPlayer())
             AudioController::instance().PlayBattleSound("sound_scale", transform().position());

@@ -42,6 +42,7 @@ private:
     Ref<Player> m_Player;
     Ref<PlayerWeapon> m_UsingWeapon;
     float m_LastAttackTime = 0;
+    bool m_InScaleAnim = false;
     Ref<QTransformAnim> qTransformAnim;
 };
 

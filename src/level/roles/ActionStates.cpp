@@ -17,11 +17,20 @@ bool FacesItsWay(const RoleEntity& role) {
     return player ? player->joystick : dynamic_cast<const Giant*>(&role) != nullptr;
 }
 
+std::string IdText(const FSMState* state) {
+    return state ? std::to_string(state->stateId()) : "";
+}
+
 }  // namespace
 
 void ActionStateIdle::OnEnter(FSMState* preState) {
     ActionState::OnEnter(preState);
     role().SetAnimatorBool("Move", false);
+    GameDebug::LogShowy(Format("Idle Enter preState:{0}", IdText(preState)));
+}
+
+void ActionStateIdle::OnExit(FSMState* nextState) {
+    GameDebug::LogShowy(Format("Idle Exit  nextState:{0}", IdText(nextState)));
 }
 
 void ActionStateRun::OnEnter(FSMState* preState) {

@@ -10,6 +10,7 @@ public:
     using ActionState::ActionState;
     int stateId() const override { return ActionStateType::idle; }
     void OnEnter(FSMState* preState) override;
+    void OnExit(FSMState* nextState) override;
 };
 
 /// Turns a role that is walked by the joystick toward where it goes.

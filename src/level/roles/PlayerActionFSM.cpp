@@ -1,7 +1,9 @@
 #include "level/roles/PlayerActionFSM.h"
 
+#include "core/GameDebug.h"
 #include "level/battle/BattleController.h"
 #include "level/roles/RoleEntity.h"
+#include "platform/content/TypeInfo.h"
 
 #include <stdexcept>
 
@@ -31,6 +33,10 @@ float ActionState::curTime() const {
 
 void ActionState::OnEnter(FSMState*) {
     m_BeginTime = battleContoller()->time();
+}
+
+void AnyState::OnExit(FSMState* nextState) {
+    GameDebug::Log("any  准备进入 : " + (nextState ? TypeName(typeid(*nextState)) : ""));
 }
 
 float ProgressAction::progress() const {

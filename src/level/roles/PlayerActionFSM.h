@@ -42,6 +42,7 @@ class AnyState : public ActionState {
 public:
     using ActionState::ActionState;
     int stateId() const override { return -1; }
+    void OnExit(FSMState* nextState) override;
 };
 
 /// An action of a fixed length, with one moment at which it takes effect.

@@ -67,6 +67,7 @@ void RoleEntity::SetGroundVelocity(const Vec3& velocity) {
 }
 
 void RoleEntity::StopMove() {
+    GameDebug::Log(object().name() + " stop move");
     m_CtrlMoveVec = Vec3(0);
     if (m_Rigidbody)
         m_Rigidbody->setVelocity(Vec3(0));

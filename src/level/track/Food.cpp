@@ -4,6 +4,7 @@
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
 #include "platform/content/Fields.h"
+#include "platform/render/Renderer.h"
 #include "platform/widgets/Text.h"
 
 namespace ember {
@@ -21,6 +22,8 @@ Ref<Transform> EatableObj::model() const {
 void Food::Describe(Fields<Food>& fields) {
     fields.Inherit<EatableObj>();
     fields.Add("value", &Food::value);
+    fields.Add("cRenderer", &Food::cRenderer);
+    fields.Add("transScaleFactor", &Food::transScaleFactor);
 }
 REGISTER_COMPONENT(Food);
 

@@ -6,6 +6,7 @@ namespace ember {
 
 class MeshText;
 class Player;
+class Renderer;
 
 class EatableObj : public Component {
 public:
@@ -22,6 +23,8 @@ public:
 class Food : public EatableObj {
 public:
     Ref<MeshText> value;
+    Ref<Renderer> cRenderer;
+    float transScaleFactor = 3;
 
     static void Describe(Fields<Food>& fields);
 

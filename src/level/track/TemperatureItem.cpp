@@ -21,6 +21,7 @@ constexpr float kPickVolume = 0.8f;
 void TemperatureItem::Describe(Fields<TemperatureItem>& fields) {
     fields.Add("heat", &TemperatureItem::heat);
     fields.Add("value", &TemperatureItem::value);
+    fields.Add("transScaleFactor", &TemperatureItem::transScaleFactor);
     fields.Add("smokeFXPref", &TemperatureItem::smokeFXPref);
 }
 REGISTER_COMPONENT(TemperatureItem);

@@ -12,6 +12,7 @@ class TemperatureItem : public Component {
 public:
     int heat = 0;  ///< Zero counts as cooling.
     Ref<MeshText> value;
+    float transScaleFactor = 3;
     bool dead = false;             ///< Already taken.
     Ref<SceneObject> smokeFXPref;  ///< The steam of a cooling pickup.
 

@@ -23,9 +23,20 @@ void StartButton::OnPointerDown(const PointerEvent& eventData) {
     m_PointerDownPos = {eventData.position, 0};
 }
 
+void StartButton::OnPointerUp(const PointerEvent& eventData) {
+    if (eventData.pointerId != m_PointerDownFinger)
+        return;
+    // A flick can move and lift within one frame.
+    StartIfSwipedTo(eventData.position);
+    m_PointerDownFinger = NotPointerDownFingerId;
+}
+
 void StartButton::OnFrame() {
-    if (m_PointerDownFinger == NotPointerDownFingerId ||
-        Distance(m_PointerDownPos, Vec3(Input::mousePosition(), 0)) <= kSwipeLength)
+    StartIfSwipedTo(Input::mousePosition());
+}
+
+void StartButton::StartIfSwipedTo(Vec2 position) {
+    if (m_PointerDownFinger == NotPointerDownFingerId || Distance(m_PointerDownPos, Vec3(position, 0)) <= kSwipeLength)
         return;
     Call(m_OnTouch);
     GameDebug::LogShowy("TouchStart");

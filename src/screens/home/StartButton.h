@@ -5,18 +5,20 @@
 
 namespace ember {
 
-/// The area behind the home screen's buttons. Once it has been touched, the run starts as soon as the pointer is a
-/// little away from that spot, whether or not the finger was lifted in between.
+/// The area behind the home screen's buttons. A swipe on it starts the run; a tap does not.
 class StartButton : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     static constexpr int NotPointerDownFingerId = -100;
 
     void OnPointerDown(const PointerEvent& eventData) override;
-    void OnPointerUp(const PointerEvent& /*eventData*/) override {}
+    void OnPointerUp(const PointerEvent& eventData) override;
 
 private:
     void OnStart() override;
     void OnFrame() override;
+    /// A hidden area never hears the release.
+    void OnDeactivate() override { m_PointerDownFinger = NotPointerDownFingerId; }
+    void StartIfSwipedTo(Vec2 position);
 
     Action m_OnTouch;
     int m_PointerDownFinger = NotPointerDownFingerId;

@@ -100,13 +100,10 @@ void ResultUIViewController::OnClickAgain() {
 }
 
 void ResultUIViewController::OnClickSkip() {
-    if (!LoadingSceneController::busy())
-        PlayRewardedVideo(Bind(LeaveLevel::ToNext));
+    PlayRewardedVideo(Bind(LeaveLevel::ToNext));
 }
 
 void ResultUIViewController::OnClickAdMulti() {
-    if (LoadingSceneController::busy())
-        return;
     PlayRewardedVideo(Bind([this] {
         OnAdMulti();
         m_AdMultied = true;
