@@ -19,6 +19,7 @@
 #include "ui/labels/SpriteNum.h"
 
 #include "level/battle/MBattleSceneController.h"
+#include "platform/content/Resources.h"
 #include "platform/services/Calendar.h"
 #include "platform/services/Format.h"
 
@@ -75,6 +76,17 @@ TEST_F(BattlePanel, ATapLeavesNoStartPendingButAFlickStarts) {
     InputFeed::PointerUp(middle + Vec2(11, 0));
     RunFrames();
     EXPECT_TRUE(level->GameStarted());
+}
+
+TEST_F(BattlePanel, ARestingFingerDoesNotStartTheRunUnderADialog) {
+    Open();
+    const Vec2 middle = Finger::CenterOf("StartArea");
+    Finger thumb(0);
+    thumb.Press(middle);
+    Instantiate(Resources::Require<SceneObject>("Shared/UI/Dimmer"), panel->transform());
+    thumb.MoveTo(middle + Vec2(100, 0), 5);
+    thumb.Release();
+    EXPECT_FALSE(level->GameStarted());
 }
 
 TEST_F(BattlePanel, TheBarFollowsTheRunAndLeavesOnArrival) {

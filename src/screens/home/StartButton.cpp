@@ -3,6 +3,7 @@
 #include "core/GameDebug.h"
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"
+#include "platform/widgets/EventSystem.h"
 #include "screens/hud/MBattleMainUI.h"
 
 namespace ember {
@@ -38,9 +39,13 @@ void StartButton::OnFrame() {
 void StartButton::StartIfSwipedTo(Vec2 position) {
     if (m_PointerDownFinger == NotPointerDownFingerId || Distance(m_PointerDownPos, Vec3(position, 0)) <= kSwipeLength)
         return;
+    m_PointerDownFinger = NotPointerDownFingerId;
+    // A dialog or a video may have opened since the finger went down.
+    const auto targets = EventSystem::RaycastAll(Vec2(m_PointerDownPos));
+    if (targets.empty() || targets.front().get() != &object())
+        return;
     Call(m_OnTouch);
     GameDebug::LogShowy("TouchStart");
-    m_PointerDownFinger = NotPointerDownFingerId;
 }
 
 }  // namespace ember
