@@ -13,6 +13,7 @@ class Slider;
 /// Attacks find it by a collider on its own object; a bomb only when that lies on the layer "Enemy".
 class BlockEntity2 : public ViewEntity {
 public:
+    float destroyDis = 1;
     Ref<ColliderTrigger> playerTrigger;
     Ref<Slider> hpProgress;
     Ref<Transform> bricksTrans;  ///< Every rigid body below it is a brick.

@@ -11,6 +11,7 @@ class Player;
 /// An enemy of the giant's battle.
 class EnemyEntity : public RoleEntity {
 public:
+    int sceneId = 0;
     float checkRange = 6;  ///< It notices a riding player who is nearer than this.
     std::function<void(EnemyEntity&)> onDie;
     Ref<Transform> headPos;  ///< What a gun aims at.

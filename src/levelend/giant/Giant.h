@@ -13,6 +13,7 @@ class EnemiesGroup;
 class EnemyEntity;
 class GiantAttackTrigger;
 class GiantBase;
+class MBattleController;
 class Player;
 class QTransformAnim;
 class Slider;
@@ -29,9 +30,10 @@ public:
     Ref<Transform> playerPos;  ///< Where the rider sits.
     Ref<ColliderOverlapChecker> frontEnemiesChecker;
     Ref<Slider> hpProgress;
-    Ref<Transform> uiTrans;   ///< Carries the bar. Like the size pad, it is authored at its size in the world.
+    Ref<Transform> uiTrans;   ///< Carries the bar. It and the size pad leave the giant, and keep their local poses.
     int attackQueue = 0;      ///< Attacks begun since the mount.
     bool partWidget = false;  ///< Its base sells it parts.
+    float attackInterval = 4;
     Ref<BlockEntity2> curWall;
     bool goback = false;  ///< It walks home without its rider.
 
@@ -85,6 +87,8 @@ private:
     void OnPhysicsStep() override;
     void OnDeactivate() override;
     bool attackedLately() const;
+    void SetRidden(bool ridden);
+    void ShowHp();
 
     Ref<QTransformAnim> m_TransformAnim;
     Ref<AssemblerCtrl> m_AssemblerCtrl;
@@ -97,5 +101,8 @@ private:
     Ref<EnemiesGroup> m_CurTarget;
     float m_LastAttackTime = 0;
 };
+
+/// Halfway from a point to the giant that the level's player rides; the point itself when there is none.
+Vec3 HalfwayToGiant(const MBattleController& level, const Vec3& point);
 
 }  // namespace ember

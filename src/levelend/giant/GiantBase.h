@@ -31,11 +31,14 @@ public:
 private:
     void OnCreate() override;
     void OnTouchBegin(Collider& other) override;
-    void GrowGiant(int amount, Ref<Player> player);
+    void OnRemove() override;
+    void GrowGiant(Ref<Player> player);
     void OnGiantFilled(Player& player);
 
     Ref<Giant> m_CurGiant;
     float m_LastTriggerPlayerTime = 0;
+    std::string m_SizeKey;
+    int m_MeltInFlight = 0;  ///< Taken from the player, and not yet in the giant.
 };
 
 }  // namespace ember

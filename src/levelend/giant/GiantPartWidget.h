@@ -27,11 +27,14 @@ public:
 
 private:
     void OnStart() override;
+    void OnRemove() override;
     /// Hides this pad, and gives the one that stands in its place, if any.
     Ref<GiantPartWidget> MakeWay();
 
     Ref<GiantBase> m_GiantBase;
     float m_LastTriggerPlayerTime = 0;
+    int m_GiantId = 0;
+    bool m_ItemDue = false;  ///< Paid for, and not yet on the giant.
 };
 
 }  // namespace ember
