@@ -1,6 +1,8 @@
 #include "shell/GameResourceManager.h"
 
 #include "level/player/NailCol.h"
+#include "levelend/battle/BulletEntity.h"
+#include "levelend/giant/PartObj.h"
 #include "platform/render/Texture.h"
 #include "ui/tween/QRoleAnim.h"
 
@@ -24,6 +26,14 @@ Ref<QRoleAnim> GameResourceManager::LoadRoleModel(int id) {
 
 Ref<NailCol> GameResourceManager::LoadBoltModel(int id) {
     return Load<NailCol>(boltDir + std::to_string(id));
+}
+
+Ref<PartObj> GameResourceManager::LoadPartModel(std::string_view name) {
+    return Load<PartObj>(itemModelsDir + std::string(name));
+}
+
+Ref<BulletEntity> GameResourceManager::LoadBullet(int bulletType) {
+    return Load<BulletEntity>(Format("{0}/Bullet{1:02}", bulletDir, bulletType));
 }
 
 }  // namespace ember

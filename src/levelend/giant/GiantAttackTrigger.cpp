@@ -33,7 +33,8 @@ void GiantAttackTrigger::OnTouchStay(Collider& other) {
         body.setIsKinematic(false);
         body.setConstraints(Constraints::None);
         body.AddImpulse(Normalized(body.position() - transform().position()) * kKnockBack);
-        AchievementCtrl::instance().AddOneValue(AchievementType::Kill20EnemiesWithGiant);
+        if (enemy->dead())
+            AchievementCtrl::instance().AddOneValue(AchievementType::Kill20EnemiesWithGiant);
     } else if (const Ref<BlockEntity2> wall = other.Get<BlockEntity2>()) {
         wall->ReceiveAttack(kDamage, transform().position());
     }
