@@ -2,9 +2,11 @@
 
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
+#include "levelend/battle/EnemyEntity.h"
 #include "levelend/economy/GoldItemsCtrl.h"
 #include "levelend/economy/Smelter.h"
 #include "levelend/giant/Giant.h"
+#include "levelend/giant/GiantBase.h"
 #include "levelend/yard/LevelEndCtrl.h"
 #include "platform/scene/World.h"
 #include "platform/services/Format.h"
@@ -88,6 +90,20 @@ void AddGoldProbe(Script& script, std::string name, std::function<int(GoldItemsC
     });
 }
 
+/// Of the giant that the base offers, or that rides from it.
+void AddGiantProbe(Script& script, std::string name, std::function<int(const Giant&)> read) {
+    script.AddProbe(std::move(name), [read] {
+        return Area() ? Reading(read(*Area()->GetInChildren<GiantBase>()->giant())) : Reading();
+    });
+}
+
+Reading LivingEnemies() {
+    if (!Area())
+        return {};
+    const auto alive = [](const Ref<EnemyEntity>& enemy) { return !enemy->dead(); };
+    return Reading(int(std::ranges::count_if(Area()->GetAllInChildren<EnemyEntity>(), alive)));
+}
+
 }  // namespace
 
 void AddYardWords(Script& script) {
@@ -96,6 +112,10 @@ void AddYardWords(Script& script) {
         "stands", [](const std::string& name) { return Reading(Area() && FindActive(Area()->transform(), name)); });
     AddGoldProbe(script, "gold.lying", [](GoldItemsCtrl& output) { return int(output.items().size()); });
     AddGoldProbe(script, "gold.pending", &GoldItemsCtrl::toGenCount);
+    AddGiantProbe(script, "giant.id", &Giant::giantId);
+    AddGiantProbe(script, "giant.hp", &Giant::hp);
+    AddGiantProbe(script, "giant.attacks", &Giant::attackQueue);
+    script.AddProbe("enemies", LivingEnemies);
 }
 
 }  // namespace ember::playtest
