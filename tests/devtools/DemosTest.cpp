@@ -1,6 +1,7 @@
 #include "devtools/DataAnalyseController.h"
 #include "devtools/MeltSamplePlayer.h"
 #include "devtools/TestScripts.h"
+#include "level/track/LayoutTools.h"
 #include "platform/content/Settings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -105,6 +106,18 @@ TEST_F(Demos, TheAnalyserGroupsLinesByAddressAndReportsAFailedWrite) {
     Files::SetFailure([](Files::WriteStep) { return true; });
     EXPECT_FALSE(analyser.AnalyseClientLogs());
     EXPECT_EQ(Logged("The analysis could not be written"), 1);
+}
+
+TEST_F(Demos, TheLayoutToolsMirrorCopyAndStretch) {
+    const Transform& map = Open<PosArranger>("LayoutTools").transform();
+    finger.Tap("Mirror");
+    EXPECT_TRUE(Near(map.Find("Row/Food1")->position(), {2.5f, 0, 4}));
+    finger.Tap("Copy");
+    EXPECT_TRUE(Near(map.Find("Row/Food3")->position(), {2, 0, 2}));
+    finger.Tap("Stretch");
+    EXPECT_TRUE(Near(map.Find("LevelEnd")->position(), {0, 0, 18 * 1.8f}));
+    EXPECT_GT(map.Find("Gates")->position().z, 17);
+    EXPECT_TRUE(Near(map.Find("Carousel/Rider")->forward(), -kForward, 0.05f));
 }
 
 TEST(ClientLogLines, GiveWhatFieldsTheyHave) {

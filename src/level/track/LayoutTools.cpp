@@ -42,6 +42,10 @@ REGISTER_COMPONENT(PosArranger);
 REGISTER_COMPONENT(EditorTestObjs);
 REGISTER_COMPONENT(Track);
 
+void PosArranger::Describe(Fields<PosArranger>& fields) {
+    fields.Handler("DoArrange", &PosArranger::DoArrange);
+}
+
 void PosArranger::DoArrange() {
     LevelEndCtrl& levelEnd = *GetInChildren<LevelEndCtrl>();
     const float oldLength = levelEnd.playerBeginPos->position().z;
@@ -56,6 +60,8 @@ void PosArranger::DoArrange() {
 void SetPostion::Describe(Fields<SetPostion>& fields) {
     fields.Add("source", &SetPostion::source);
     fields.Add("target", &SetPostion::target);
+    fields.Handler("SetPosTo", &SetPostion::SetPosTo);
+    fields.Handler("RevertX", &SetPostion::RevertX);
 }
 REGISTER_COMPONENT(SetPostion);
 

@@ -8,6 +8,8 @@ namespace ember {
 /// Stretches the map below it.
 class PosArranger : public Component {
 public:
+    static void Describe(Fields<PosArranger>& fields);
+
     /// Moves the level end farther away, and spreads the track's objects over the new length.
     void DoArrange();
 };
