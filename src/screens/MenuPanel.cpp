@@ -8,6 +8,10 @@
 
 namespace ember::MenuPanel {
 
+bool Covers(Ref<ViewController> home) {
+    return home && home->parentNav()->GetPeek() != home;
+}
+
 void FadeOut(Ref<PanelCommon> panel) {
     if (!panel)
         return;

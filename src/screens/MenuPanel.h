@@ -10,6 +10,9 @@ class PanelCommon;
 /// What the displays that the home screen opens all do with their panels.
 namespace MenuPanel {
 
+/// A menu lies over the home screen, or is about to. A second finger must then neither open another nor start the run.
+bool Covers(Ref<ViewController> home);
+
 /// Makes a display's panel from a template. A missing one is logged under `name`, and gives nothing.
 template <class Panel>
 Ref<Panel> Open(ViewController& display, std::string_view path, std::string_view name) {

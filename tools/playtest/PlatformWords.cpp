@@ -3,6 +3,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Device.h"
 #include "platform/services/Format.h"
 #include "platform/services/Log.h"
 #include "platform/storage/Prefs.h"
@@ -96,6 +97,7 @@ void AddProbes(Script& script) {
     script.AddProbe("faults", [] { return Log::faultCount(); });
     script.AddProbe("time", [] { return Time::realTime(); });
     script.AddProbe("quitting", [] { return World::current().quitting(); });
+    script.AddProbe("link", [] { return Device::lastLink(); });
     script.AddProbeFamily("loaded", [](const std::string& scene) { return Scenes::IsLoaded(scene); });
     script.AddProbeFamily("event", [](const std::string& name) { return Analytics::Count(name); });
     script.AddProbeFamily("pref", [](const std::string& key) { return ReadingOf(Prefs::Get(key)); });

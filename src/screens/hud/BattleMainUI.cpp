@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/Format.h"
 #include "platform/widgets/Text.h"
+#include "screens/MenuPanel.h"
 #include "screens/hud/BattleUIWidgetInfoController.h"
 
 namespace ember {
@@ -70,6 +71,8 @@ Vec3 BattleMainUI::WorldPosToUICameraPos(const Vec3& worldPos, const Vec3& offse
 }
 
 void BattleMainUI::OnClickStart() {
+    if (MenuPanel::Covers(m_Controller))
+        return;
     m_BattleController->GameStart();
     ShowBattle();
 }

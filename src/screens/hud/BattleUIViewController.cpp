@@ -4,6 +4,7 @@
 #include "level/battle/BattleController.h"
 #include "level/battle/BattleSceneController.h"
 #include "screens/LeaveLevel.h"
+#include "screens/MenuPanel.h"
 #include "screens/hud/BattleMainUI.h"
 #include "screens/levels/MapListDisplayController.h"
 #include "screens/settings/GameSettingViewController.h"
@@ -66,7 +67,8 @@ void BattleUIViewController::OnClickLevelList() {
 }
 
 void BattleUIViewController::OnClickSetting() {
-    parentNav()->LoadDisplay<GameSettingViewController>({}, false);
+    if (!MenuPanel::Covers(this))
+        parentNav()->LoadDisplay<GameSettingViewController>({}, false);
 }
 
 void BattleUIViewController::OnWatchAdEnd() {

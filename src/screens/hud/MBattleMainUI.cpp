@@ -9,6 +9,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "screens/MenuPanel.h"
 #include "screens/home/LevelStep.h"
 #include "screens/hud/BattleAttackBtn.h"
 #include "screens/hud/BattleUIWidgetInfoController.h"
@@ -160,13 +161,16 @@ void MBattleMainUI::OnStop(Vec2 /*vec*/) {
 }
 
 void MBattleMainUI::OnClickShop() {
+    if (MenuPanel::Covers(m_Controller))
+        return;
     GameDebug::LogError("show shop");
     m_Controller->parentNav()->LoadDisplay<SkinsListViewController>()->Init(
         SkinsListViewController::GetSkinsListVCData(battleSceneController()->gameUser()));
 }
 
 void MBattleMainUI::OnClickTask() {
-    m_Controller->parentNav()->LoadDisplay<TaskViewController>({}, false);
+    if (!MenuPanel::Covers(m_Controller))
+        m_Controller->parentNav()->LoadDisplay<TaskViewController>({}, false);
 }
 
 void MBattleMainUI::OnClickBattle() {

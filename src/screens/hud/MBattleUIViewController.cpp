@@ -5,6 +5,7 @@
 #include "level/battle/MBattleController.h"
 #include "level/battle/MBattleDataConfig.h"
 #include "platform/content/Fields.h"
+#include "screens/MenuPanel.h"
 #include "screens/hud/MBattleMainUI.h"
 #include "screens/levels/MapListDisplayController.h"
 #include "screens/tasks/TaskViewController.h"
@@ -49,7 +50,7 @@ void MBattleUIViewController::WillLoadView() {
 void MBattleUIViewController::OnClickLevelList() {
     GameDebug::Log("OnClickLevelList");
     const Ref<MGame> game = MGame::instance();
-    if (!game)
+    if (!game || MenuPanel::Covers(this))
         return;
     MapListPanelData data;
     for (int level = 1; level <= game->MBattleDataConfig()->loopMaxLevel; ++level)

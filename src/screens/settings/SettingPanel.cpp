@@ -70,6 +70,9 @@ void SettingPanel::Init(const SettingPanelData& panelData) {
     ShowSwitch(soundPanelToggle, m_SettingPanelData.soundOn);
     ShowSwitch(vibrationToggle, m_SettingPanelData.vibrationOn);
     languageTogglesGroup->Init(Bind(&SettingPanel::OnLanguageSelect), int(m_SettingPanelData.languageType));
+    // A new item is deaf for a moment, in which a tap would light it up and ask nothing.
+    for (const Ref<ListToggleItem>& item : languageTogglesGroup->toggleItems)
+        item->InCodeSetIsOn = false;
 }
 
 void SettingPanel::OnMusicToggle(bool isOn) {

@@ -4,7 +4,10 @@
 #include "core/Localization.h"
 #include "level/battle/MBattleController.h"
 #include "level/battle/MBattleSceneController.h"
+#include "level/player/Player.h"
+#include "platform/render/Environment.h"
 #include "platform/services/Analytics.h"
+#include "platform/widgets/Text.h"
 #include "screens/MenuPanel.h"
 #include "shell/ConstantData.h"
 #include "shell/MGame.h"
@@ -15,6 +18,8 @@ namespace {
 
 constexpr char kBoughtSound[] = "sound_buy_ui";
 constexpr char kRefusedSound[] = "sound_deny_ui";
+/// Shadows that reach down the whole track are too coarse from this near, and come loose from the feet.
+constexpr float kCloseUpShadowDistance = 12;
 
 /// Null unless the item is on sale to this player, who is told when only coins are lacking.
 SkinVCData* FindAffordable(std::vector<SkinVCData>& items, int id, const MGameUser& user) {
@@ -74,6 +79,9 @@ void SkinsListViewController::InitUI() {
 
 void SkinsListViewController::WillLoadView() {
     battleScene()->ShowSkinCam();
+    m_LevelShadowDistance = std::exchange(Environment::current().shadowDistance, kCloseUpShadowDistance);
+    // From this near the weight would fill the view.
+    battleScene()->me()->valueText->setEnabled(false);
 }
 
 void SkinsListViewController::DidLoadView() {
@@ -86,6 +94,8 @@ void SkinsListViewController::WillHideView() {
     OnConfirmSkin();
     OnConfirmBolt();
     battleScene()->ShowNormalCam();
+    Environment::current().shadowDistance = m_LevelShadowDistance;
+    battleScene()->me()->valueText->setEnabled(true);
 }
 
 void SkinsListViewController::OnViewDelete() {
@@ -108,25 +118,30 @@ void SkinsListViewController::OnSelectBolt(int id) {
 
 void SkinsListViewController::OnConfirmSkin() {
     const int shown = battleScene()->skinId();
-    if (MGameUser* user = MGame::MUser(); user && user->IsSkinUnlock(shown)) {
+    MGameUser* user = MGame::MUser();
+    if (user && user->IsSkinUnlock(shown)) {
         m_CurSkinId = shown;
         GameDebug::LogError(Format("确认皮肤：{0}", shown));
-        user->UpdateCurSkinId(shown);
     } else {
         GameDebug::Log(Format("皮肤{0} lock, return to ：{1}", shown, m_CurSkinId));
     }
+    // Also after a locked preview, which may go back to a skin that has just been bought.
+    if (user)
+        user->UpdateCurSkinId(m_CurSkinId);
     battleScene()->OnUpdateRole(m_CurSkinId);
 }
 
 void SkinsListViewController::OnConfirmBolt() {
     const int shown = battleScene()->boltId();
-    if (MGameUser* user = MGame::MUser(); user && user->IsBoltUnlock(shown)) {
+    MGameUser* user = MGame::MUser();
+    if (user && user->IsBoltUnlock(shown)) {
         m_CurBoltId = shown;
         GameDebug::LogError(Format("确认钉子：{0}", shown));
-        user->UpdateCurBoltId(shown);
     } else {
         GameDebug::Log(Format("钉子{0} lock, return to ：{1}", shown, m_CurBoltId));
     }
+    if (user)
+        user->UpdateCurBoltId(m_CurBoltId);
     battleScene()->OnUpdateBolt(m_CurBoltId);
 }
 

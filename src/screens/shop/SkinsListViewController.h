@@ -41,6 +41,7 @@ private:
     SkinsListVCData m_Data;
     int m_CurSkinId = 0;  ///< What a preview that is not kept goes back to.
     int m_CurBoltId = 0;
+    float m_LevelShadowDistance = 0;
 };
 
 }  // namespace ember
