@@ -23,7 +23,7 @@ constexpr float kCutDelay = 0.07f;
 /// For the inside of a hole: aglow when it was melted, dusty when it was only poked.
 Asset<Material> HoleMaterial(bool hot) {
     const auto material = std::make_shared<Material>();
-    material->color = Color::FromRgb(hot ? 0xFFB020 : 0x8A6F66);
+    material->color = Color::FromRgb(hot ? 0xFF9A40 : 0x8A6F66);
     material->emission = hot ? Color::FromRgb(0xFF5A14) : kBlack;
     material->halo = 0;
     return material;
