@@ -101,10 +101,11 @@ TEST_F(ObstacleTest, AWallAcceptsItsLimitsAndSnowWantsMore) {
 
 TEST_F(ObstacleTest, TheHoleInAWallIsWhereTheRunnerGoes) {
     for (const float length : {0.3f, 5.0f}) {
-        Start("{use: Track/MeltWall, at: [0, 0, 12]}");
+        Open("{use: Track/MeltWall, at: [0, 0, 12]}");
         player->transform().setPosition({1.5f, 0, 0});
         SetNail(2.01f, length);
         player->temperature = 800;
+        level->GameStart();
         ASSERT_TRUE(RunPast(11.2f));
 
         // The masonry has no collider of its own; one that is lent to it tells where the mesh is.
@@ -154,10 +155,11 @@ TEST_F(ObstacleTest, EveryWayThroughWorksAtAnySpeedAndGivesTheSteeringBack) {
     for (const auto& c : cases) {
         for (const float speed : {6.0f, 9.0f, 14.0f}) {
             SCOPED_TRACE(Format("{}, {} by {}, at speed {}", c.item, c.radius, c.length, speed));
-            Start(Format("{{use: Track/{}, at: [0, 0, 14]}}", c.item));
+            Open(Format("{{use: Track/{}, at: [0, 0, 14]}}", c.item));
             SetNail(c.radius, c.length);
             SetSpeed(speed);
             player->temperature = c.temperature;
+            level->GameStart();
             EXPECT_TRUE(RunPast(32));
             EXPECT_FALSE(player->dead() || player->blockInteract || player->moveSlow);
             EXPECT_EQ(player->moveSlowRate, player->originalMoveSlowRate);
@@ -178,6 +180,28 @@ TEST_F(ObstacleTest, ADogLegEndsFacingForwardFromAnyLaneAtAnySpeed) {
                 EXPECT_TRUE(Near(player->transform().forward(), kForward));
                 EXPECT_NEAR(position().x, shift, 3.3f);
                 Close();
+            }
+        }
+    }
+}
+
+TEST_F(ObstacleTest, ASwipeInADogLegDoesNotLeaveTheRunnerAskew) {
+    for (const float speed : {6.0f, 9.0f}) {
+        for (const float x : {-3.0f, 0.0f, 3.0f}) {
+            for (const float swipe : {-25.0f, 25.0f}) {
+                for (int tenths = 4; tenths < 30; tenths += 2) {
+                    SCOPED_TRACE(Format("from {} at speed {}, {} after {} tenths", x, speed, swipe, tenths));
+                    Start("{use: Track/DogLegRight, at: [0, 0, 3]}");
+                    player->transform().setPosition({x, 0, 0});
+                    SetSpeed(speed);
+                    RunSeconds(float(tenths) / 10);
+                    player->OptMove(kRight * swipe);
+                    RunSeconds(0.2f);
+                    player->OptStop();
+                    EXPECT_TRUE(RunPast(14)) << position().x << ", " << position().z;
+                    EXPECT_TRUE(Near(player->transform().forward(), kForward));
+                    Close();
+                }
             }
         }
     }
