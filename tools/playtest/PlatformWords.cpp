@@ -10,6 +10,8 @@
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/WidgetProbe.h"
 
+#include <iostream>
+
 namespace ember::playtest {
 namespace {
 
@@ -81,6 +83,9 @@ void AddCommands(Script& script) {
     script.AddCommand("key", PressKey);
     script.AddCommand("monkey", Monkey);
     script.AddCommand("shot", [](Game& game, const Arguments& words) { game.Shot(words.Text(0)); });
+    script.AddCommand("lap", [](Game& game, const Arguments& words) {
+        std::cout << "lap " << words.Text(0) << " " << game.times().TakeLap() << std::endl;
+    });
     script.AddCommand("away", [](Game& game, const Arguments& words) {
         game.app().SetPaused(true);
         game.SkipCalendar(words.Number(0));

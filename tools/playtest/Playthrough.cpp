@@ -76,9 +76,7 @@ void Playthrough::RunFrame() {
             target.Finish();
         });
     }
-    m_SimulationMs += simulation;
-    m_DrawMs += draw;
-    m_FrameMs.push_back(float(simulation + draw));
+    m_Times.Add(simulation, draw);
 
     if (Log::faultCount() > 0)
         throw std::runtime_error("the game had a fault");
@@ -138,15 +136,6 @@ Vec2 Playthrough::ToReference(Vec2 screenPosition) {
 
 void Playthrough::Shot(const std::filesystem::path& file) {
     graphics().Capture(m_Options.shotFolder / file);
-}
-
-std::string Playthrough::Summary() const {
-    std::vector<float> sorted = m_FrameMs;
-    std::ranges::sort(sorted);
-    const double frames = double(std::max<std::size_t>(sorted.size(), 1));
-    return Format("frames {} sim_ms {:.3f} draw_ms {:.3f} p99_ms {:.3f} faults {}", sorted.size(),
-                  m_SimulationMs / frames, m_DrawMs / frames, sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100],
-                  Log::faultCount());
 }
 
 Graphics& Playthrough::graphics() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameTimes.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/TemporaryFolder.h"
 #include "platform/render/Display.h"
@@ -44,7 +45,7 @@ public:
     std::mt19937& dice() { return m_Dice; }
     void SkipCalendar(double seconds) { m_CalendarTime += seconds; }
     void Shot(const std::filesystem::path& file);
-    std::string Summary() const;
+    FrameTimes& times() { return m_Times; }
 
 private:
     Graphics& graphics();
@@ -59,9 +60,7 @@ private:
     bool m_FingerDown = false;
     int m_Launches = 0;
     double m_CalendarTime;
-    double m_SimulationMs = 0;
-    double m_DrawMs = 0;
-    std::vector<float> m_FrameMs;
+    FrameTimes m_Times;
 };
 
 }  // namespace ember::playtest

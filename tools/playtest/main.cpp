@@ -23,7 +23,7 @@ bool Play(const LaunchOptions& options) {
         std::cerr << error.what() << "\n";
         passed = false;
     }
-    std::cout << game.Summary() << std::endl;
+    std::cout << game.times().Summary() << " faults " << Log::faultCount() << std::endl;
     return passed;
 }
 
