@@ -37,8 +37,10 @@ void EnemyEntity::OnStart() {
 }
 
 void EnemyEntity::OnPhysicsStep() {
-    // Writing a velocity that is zero already would keep a whole battlefield from coming to rest.
-    if (!dead() && m_Rigidbody && m_Rigidbody->velocity() != m_MoveVec)
+    if (dead() || !m_Rigidbody || m_Rigidbody->velocity() == m_MoveVec)
+        return;
+    // The by-hit state drives the body itself.
+    if (!IsInAction(ActionStateType::byHit))
         m_Rigidbody->setVelocity(m_MoveVec);
 }
 
