@@ -42,6 +42,7 @@ MLocalUserData MGame::LoadLocalUserData() {
     MLocalUserData data;
     data.InitTestData();
 
+    Files::RemoveLeftovers(file);
     if (Files::Exists(file)) {
         const std::string text = Files::Read(file).value_or("");
         GameDebug::Log("read local data：" + text);

@@ -1,3 +1,4 @@
+#include "Monkey.h"
 #include "Script.h"
 
 #include "platform/input/InputFeed.h"
@@ -6,6 +7,8 @@
 #include "platform/services/Device.h"
 #include "platform/services/Format.h"
 #include "platform/services/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Prefs.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/WidgetProbe.h"
@@ -39,32 +42,18 @@ void PressKey(Playthrough& game, const Arguments& arguments) {
     game.RunFrame();
 }
 
-void Monkey(Playthrough& game, const Arguments& arguments) {
-    const auto roll = [&](float min, float max) { return std::uniform_real_distribution(min, max)(game.dice()); };
-    const auto anywhere = [&] { return Vec2{roll(0, 1), roll(0, 1)} * Playthrough::kReferenceSize; };
+int CountObjects(const Transform& at) {
+    int count = 1;
+    for (const Transform* child : at.childList())
+        count += CountObjects(*child);
+    return count;
+}
 
-    const float end = Time::realTime() + arguments.Number(0);
-    try {
-        while (Time::realTime() < end) {
-            const float choice = roll(0, 1);
-            const Vec2 spot = anywhere();
-            if (choice < 0.7f) {
-                game.Tap(spot);
-                if (choice < 0.2f)
-                    game.Tap(spot);
-            } else {
-                game.Press(spot);
-                game.RunFrame();
-                const Vec2 to = anywhere();
-                game.Drag(to, roll(0.05f, 0.6f));
-                game.RunSeconds(roll(0, 0.8f));
-                game.Release();
-            }
-            game.RunSeconds(roll(0, 0.25f));
-        }
-    } catch (const Playthrough::GameQuit&) {
-        throw Script::Finished{};
-    }
+int CountObjects() {
+    int count = 0;
+    for (const Ref<SceneObject>& root : World::roots())
+        count += CountObjects(root->transform());
+    return count;
 }
 
 void AddCommands(Script& script) {
@@ -81,16 +70,12 @@ void AddCommands(Script& script) {
     });
     script.AddCommand("tap", Tap);
     script.AddCommand("key", PressKey);
-    script.AddCommand("monkey", Monkey);
+    script.AddCommand("monkey", PlayMonkey);
     script.AddCommand("shot", [](Game& game, const Arguments& words) { game.Shot(words.Text(0)); });
     script.AddCommand("lap", [](Game& game, const Arguments& words) {
         std::cout << "lap " << words.Text(0) << " " << game.times().TakeLap() << std::endl;
     });
-    script.AddCommand("away", [](Game& game, const Arguments& words) {
-        game.app().SetPaused(true);
-        game.SkipCalendar(words.Number(0));
-        game.app().SetPaused(false);
-    });
+    script.AddCommand("away", [](Game& game, const Arguments& words) { game.GoAway(words.Number(0)); });
     script.AddCommand("relaunch", [](Game& game, const Arguments& words) {
         game.SkipCalendar(words.Number(0, 0));
         game.Launch();
@@ -103,6 +88,9 @@ void AddProbes(Script& script) {
     script.AddProbe("time", [] { return Time::realTime(); });
     script.AddProbe("quitting", [] { return World::current().quitting(); });
     script.AddProbe("link", [] { return Device::lastLink(); });
+    script.AddProbe("objects", [] { return CountObjects(); });
+    script.AddProbeFamily(
+        "file", [](const std::string& name) { return Files::Read(DataFolder::path() / name).value_or("missing"); });
     script.AddProbeFamily("loaded", [](const std::string& scene) { return Scenes::IsLoaded(scene); });
     script.AddProbeFamily("event", [](const std::string& name) { return Analytics::Count(name); });
     script.AddProbeFamily("pref", [](const std::string& key) { return ReadingOf(Prefs::Get(key)); });

@@ -134,6 +134,12 @@ Vec2 Playthrough::ToReference(Vec2 screenPosition) {
     return screenPosition / Screen::size() * kReferenceSize;
 }
 
+void Playthrough::GoAway(double seconds) {
+    m_App->SetPaused(true);
+    SkipCalendar(seconds);
+    m_App->SetPaused(false);
+}
+
 void Playthrough::Shot(const std::filesystem::path& file) {
     graphics().Capture(m_Options.shotFolder / file);
 }

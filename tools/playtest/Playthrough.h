@@ -23,7 +23,6 @@ public:
 
     /// Quits, and starts again on the same data folder.
     void Launch();
-    App& app() { return *m_App; }
 
     /// Throws after a frame with a fault.
     void RunFrame();
@@ -44,6 +43,10 @@ public:
     /// The player's own dice: using them does not disturb the game's.
     std::mt19937& dice() { return m_Dice; }
     void SkipCalendar(double seconds) { m_CalendarTime += seconds; }
+    /// Puts the app in the background for that long.
+    void GoAway(double seconds);
+    /// Over all launches.
+    float secondsPlayed() const { return float(m_FrameMs.size()) * Time::kFrameTime; }
     void Shot(const std::filesystem::path& file);
     FrameTimes& times() { return m_Times; }
 

@@ -33,6 +33,8 @@ namespace ember {
 namespace {
 
 constexpr float kStackTime = 0.2f;
+/// The stack uses its slots over again long before this, so further bars are only counted.
+constexpr int kMostBarsInCart = 200;
 constexpr float kIronVolume = 0.5f;
 
 constexpr float kClimbTime = 0.5f;
@@ -57,6 +59,14 @@ void FlyCoin(Ref<QTransformAnim> anim, Ref<SceneObject> coin, const Vec3& from) 
     const Vec3 up{Random::Range(-kSpread, kSpread), 2, Random::Range(-kSpread, kSpread)};
     anim->MoveTo(coin->transform(), from + up, 0.8f,
                  [flyOff] { DoActionDelay::DelayAction(Random::Range(0.1f, 0.22f), flyOff); });
+}
+
+/// Makes the bars that the cart lacks to show its melt.
+void FillCart(const Player& player, std::vector<Ref<GoldItem>>& bars) {
+    for (int i = int(bars.size()); i < std::min(player.curMeltValue(), kMostBarsInCart); ++i) {
+        bars.push_back(GoldItem::Make(*player.meltHandCart));
+        bars.back()->transform().setLocalPosition(player.firstGoldCtrl()->GetItemPos(i));
+    }
 }
 
 }  // namespace
@@ -90,10 +100,7 @@ void Player::OnAchieved() {
     OnUpdateMoveSpeed();
     SetActive(uiTrans, true);
     uiTrans->setPosition(transform().position());
-    for (int i = 0; i < m_CurMeltValue; ++i) {
-        m_Golds.push_back(GoldItem::Make(*meltHandCart));
-        m_Golds.back()->transform().setLocalPosition(firstGoldCtrl()->GetItemPos(i));
-    }
+    FillCart(*this, m_Golds);
 }
 
 void Player::OnPutNailEnd() {
@@ -149,6 +156,10 @@ void Player::setCurMeltValue(int value) {
 
 void Player::OnGetGold(const std::vector<Ref<GoldItem>>& items) {
     for (const Ref<GoldItem>& bar : items) {
+        if (std::ssize(m_Golds) >= kMostBarsInCart) {
+            Destroy(bar->object());
+            continue;
+        }
         Transform& pose = bar->transform();
         pose.SetParent(meltHandCart);
         TransformAnim().MoveTo(pose, firstGoldCtrl()->GetItemPos(int(m_Golds.size())), kStackTime, {}, true);
@@ -172,6 +183,7 @@ void Player::UseMelt(int value, const Vec3& targetPos) {
     // The paid bars come from the bottom of the stack, so the others move down.
     for (int i = 0; i < std::ssize(m_Golds); ++i)
         TransformAnim().MoveTo(m_Golds[i]->transform(), firstGoldCtrl()->GetItemPos(i), kStackTime, {}, true);
+    FillCart(*this, m_Golds);
     AudioController::instance().PlayBattleSound("sound_coin", transform().position());
     StartRoutine(MoveItems(std::move(paid), targetPos, [](Ref<GoldItem> bar) { Destroy(bar->object()); }));
 }

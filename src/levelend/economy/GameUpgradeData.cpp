@@ -25,7 +25,7 @@ GameUpgradeData& GameUpgradeData::instance() {
 }
 
 int GameUpgradeData::capacityLevel() const {
-    return Prefs::GetInt(capacityKey);
+    return Prefs::GetCount(capacityKey, kTopLevel);
 }
 
 void GameUpgradeData::setCapacityLevel(int level) {
@@ -37,7 +37,7 @@ int GameUpgradeData::capacity() const {
 }
 
 int GameUpgradeData::moveSpeedLevel() const {
-    return Prefs::GetInt(moveSpeedKey);
+    return Prefs::GetCount(moveSpeedKey, kTopLevel);
 }
 
 void GameUpgradeData::setMoveSpeedLevel(int level) {
@@ -49,7 +49,7 @@ float GameUpgradeData::moveSpeed() const {
 }
 
 int GameUpgradeData::smelterSpeedLevel() const {
-    return Prefs::GetInt(smelterSpeedKey);
+    return Prefs::GetCount(smelterSpeedKey, kTopLevel);
 }
 
 void GameUpgradeData::setSmelterSpeedLevel(int level) {

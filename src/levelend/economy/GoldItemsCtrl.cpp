@@ -86,7 +86,7 @@ void GoldItemsCtrl::setToGenCount(int count) {
 }
 
 int GoldItemsCtrl::GenedItems() const {
-    return Prefs::GetInt(SmelterUnlcokWidget::SmelterGenGoldKey(m_Smelter->smelterId));
+    return Prefs::GetCount(SmelterUnlcokWidget::SmelterGenGoldKey(m_Smelter->smelterId));
 }
 
 void GoldItemsCtrl::setGenedItems(int count) {

@@ -25,7 +25,7 @@ void WidgetInfo::Init(std::string key, int max, TouchHandler onEnter) {
 }
 
 int WidgetInfo::curValue() const {
-    return Prefs::GetInt(valueKey);
+    return Prefs::GetCount(valueKey);
 }
 
 void WidgetInfo::setCurValue(int value) {

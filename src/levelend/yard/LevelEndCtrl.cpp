@@ -114,7 +114,7 @@ void LevelEndCtrl::OnRoundClear(Round& round) {
     mBattleController()->win = true;
     OnGameEnd();
     ClearData();
-    setGiantIndex(giantIndex() + 1);
+    setGiantIndex(giantIndex() < std::numeric_limits<int>::max() ? giantIndex() + 1 : 0);
     setBattleFieldIndex(battleFieldIndex() + 1);
     Analytics::DesignEvent(
         Format("RoundClear{0}_Level{1}_Map{2}", battleFieldIndex(), level(), mBattleController()->mapId()));

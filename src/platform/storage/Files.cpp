@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -98,6 +100,26 @@ bool MarkFailing(const fs::path& file, bool failing) {
     return failing ? state().failing.insert(file).second : state().failing.erase(file) > 0;
 }
 
+fs::path TemporaryOf(const fs::path& file, pid_t thread) {
+    return Format("{}.{}.tmp", file.string(), thread);
+}
+
+/// Whether this is a temporary of that file, and its writer is gone.
+bool IsLeftover(const fs::path& candidate, const fs::path& file) {
+    const std::string number = candidate.stem().extension().string();
+    pid_t thread = 0;
+    if (!number.empty())
+        std::from_chars(number.data() + 1, number.data() + number.size(), thread);
+    return thread > 0 && candidate == TemporaryOf(file, thread) && ::kill(thread, 0) != 0 && errno == ESRCH;
+}
+
+fs::path FreeAsidePath(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; Exists(aside); ++number)
+        aside = Format("{}.damaged-{}", file.string(), number);
+    return aside;
+}
+
 }  // namespace
 
 bool Exists(const fs::path& file) {
@@ -125,7 +147,7 @@ std::optional<std::string> Read(const fs::path& file) {
 
 bool Write(const fs::path& file, std::string_view content) {
     // Named after the thread, so that two writers, even of two running games, never share one.
-    const fs::path temporary = Format("{}.{}.tmp", file.string(), ::gettid());
+    const fs::path temporary = TemporaryOf(file, ::gettid());
     try {
         Replace(file, temporary, content);
     } catch (const std::system_error& failure) {
@@ -138,13 +160,23 @@ bool Write(const fs::path& file, std::string_view content) {
     return true;
 }
 
+void RemoveLeftovers(const fs::path& file) {
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; entry != end; entry.increment(error)) {
+        if (IsLeftover(entry->path(), file))
+            ::unlink(entry->path().c_str());
+    }
+}
+
 std::optional<fs::path> KeepAside(const fs::path& file) {
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; Exists(aside); ++number)
-        aside = Format("{}.damaged-{}", file.string(), number);
-    if (::rename(file.c_str(), aside.c_str()) != 0)
-        return std::nullopt;
-    return aside;
+    const fs::path aside = FreeAsidePath(file);
+    return ::rename(file.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+}
+
+std::optional<fs::path> CopyAside(const fs::path& file) {
+    const fs::path aside = FreeAsidePath(file);
+    const std::optional<std::string> content = Read(file);
+    return content && Write(aside, *content) ? std::optional(aside) : std::nullopt;
 }
 
 void SetFailure(std::function<bool(WriteStep)> shouldFail) {

@@ -1,8 +1,10 @@
 #include "platform/storage/Prefs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/services/Format.h"
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::chrono::milliseconds kGatherTime{400};
 
 Json Load(const fs::path& file) {
+    Files::RemoveLeftovers(file);
     if (!Files::Exists(file))
         return Json::Object();
     const auto text = Files::Read(file);
@@ -57,11 +60,23 @@ public:
         return m_Values[key];
     }
 
+    /// `understand` gives the value, and whether that is all that the key holds.
+    template <class F>
+    auto Read(std::string_view key, F understand) {
+        const std::lock_guard lock(m_Mutex);
+        const Json& stored = m_Values[key];
+        const auto [value, whole] = understand(stored);
+        if (!whole && !stored.isNull())
+            m_Unreadable.emplace(key);
+        return value;
+    }
+
     /// Null removes the key.
     void Set(std::string_view key, Json value) {
         const std::lock_guard lock(m_Mutex);
         if (m_Values[key] == value)
             return;
+        m_MustCopy |= m_Unreadable.contains(key);
         if (value.isNull())
             m_Values.Remove(key);
         else
@@ -76,7 +91,10 @@ public:
         if (!std::exchange(m_Dirty, false) || m_File.empty())
             return true;
         const Json snapshot = m_Values;
+        const bool mustCopy = m_MustCopy;
         lock.unlock();
+        if (mustCopy && !m_Copied)
+            CopyAside();
         if (Files::Write(m_File, snapshot.Dump()))
             return true;
         lock.lock();
@@ -90,7 +108,15 @@ private:
         const std::scoped_lock lock(m_SaveMutex, m_Mutex);
         m_File = file;
         m_Values = std::move(values);
-        m_Dirty = m_Closing = false;
+        m_Unreadable.clear();
+        m_Dirty = m_Closing = m_MustCopy = m_Copied = false;
+    }
+
+    void CopyAside() {
+        const auto aside = Files::CopyAside(m_File);
+        m_Copied = aside.has_value();
+        if (aside)
+            Log::Warning(Format("Some preferences could not be read; they are kept in {}", aside->string()));
     }
 
     void WriteUntilClosed() {
@@ -106,10 +132,13 @@ private:
 
     std::mutex m_SaveMutex;  ///< Held from snapshot to rename, so that an older snapshot never lands last.
     fs::path m_File;
+    bool m_Copied = false;  ///< One copy holds every value that was unreadable at the launch.
 
     std::mutex m_Mutex;  ///< Guards what follows. Never held while the disk is waited for.
     std::condition_variable m_Wake;
     Json m_Values = Json::Object();
+    std::set<std::string, std::less<>> m_Unreadable;
+    bool m_MustCopy = false;
     bool m_Dirty = false;
     bool m_Closing = false;
 
@@ -124,13 +153,22 @@ Store& store() {
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
-    return Get(key).AsInt(fallback);
+    return store().Read(
+        key, [&](const Json& stored) { return std::pair(stored.AsInt(fallback), stored.AsInt(0) == stored.AsInt(1)); });
+}
+int GetCount(std::string_view key, int most) {
+    return store().Read(key, [&](const Json& stored) {
+        const int count = std::clamp(stored.AsInt(), 0, most);
+        return std::pair(count, count == stored.AsInt(-1));
+    });
 }
 float GetFloat(std::string_view key, float fallback) {
-    return Get(key).AsFloat(fallback);
+    return store().Read(key,
+                        [&](const Json& stored) { return std::pair(stored.AsFloat(fallback), stored.isNumber()); });
 }
 std::string GetString(std::string_view key, std::string_view fallback) {
-    return Get(key).AsString(fallback);
+    return store().Read(key,
+                        [&](const Json& stored) { return std::pair(stored.AsString(fallback), stored.isString()); });
 }
 Json Get(std::string_view key) {
     return store().Get(key);

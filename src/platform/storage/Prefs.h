@@ -10,8 +10,14 @@
 /// Until it is opened it lives in memory only.
 namespace ember::Prefs {
 
-/// A key that is missing, or holds another type, reads as the fallback.
+/// Leaves room to add to a count, or to multiply it.
+constexpr int kLargestCount = 1'000'000;
+
+/// A key that is missing, or holds another type, reads as the fallback. Before a value that could not be read is
+/// written over, the file is copied aside.
 int GetInt(std::string_view key, int fallback = 0);
+/// A whole number brought within 0 and `most`.
+int GetCount(std::string_view key, int most = kLargestCount);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
 /// The value whatever its type; null for a missing key.

@@ -62,6 +62,9 @@ QTransformAnim& HomeAdButton::TransformAnim() {
 void HomeAdButton::OnStart() {
     CachedInChildren(button);
     m_Anim = GetInChildren<Animator>();
+    // A clock that was once wrong must not keep the button asleep for longer than one interval.
+    if (const double now = CommonFunctions::GetTimeStampSeconds(); lastAdTime() > now)
+        setLastAdTime(now);
     UpdateStatus();
     coinGo->GetInChildren<Text>(Inactive::Include)->setText(std::to_string(addCoin));
     iconPref->SetActive(false);

@@ -81,6 +81,16 @@ void NoticePanel::AddOnClickCallBack(Action onConfirm, Action onCancel) {
     m_OnCancel = Both(m_OnCancel, std::move(onCancel));
 }
 
+void NoticePanel::OnClickConfirm() {
+    if (m_IsShowingNotice)
+        Answer(m_OnConfirm, m_SelfClose);
+}
+
+void NoticePanel::OnClickCancel() {
+    if (m_IsShowingNotice)
+        Answer(m_OnCancel, m_SelfClose);
+}
+
 void NoticePanel::Answer(const Action& action, bool hide) {
     // Hiding comes first, so that the action can show the next notice.
     if (hide)

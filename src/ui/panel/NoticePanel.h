@@ -29,8 +29,9 @@ public:
     /// These run after the present ones.
     void AddOnClickCallBack(Action onConfirm, Action onCancel);
 
-    void OnClickConfirm() { Answer(m_OnConfirm, m_SelfClose); }
-    void OnClickCancel() { Answer(m_OnCancel, m_SelfClose); }
+    /// A notice that is on its way out has had its answer, and takes no other.
+    void OnClickConfirm();
+    void OnClickCancel();
     /// Hides and cancels.
     void Close() { Answer(m_OnCancel, true); }
     /// Closes a bare message, and leaves a notice alone.

@@ -121,6 +121,19 @@ TEST_F(Storage, UnreadablePreferencesAreKeptAside) {
     EXPECT_EQ(Files::Read(dataFolder() / "prefs.json.damaged-2"), "[1, 2]");
 }
 
+TEST_F(Storage, AValueThatCouldNotBeReadIsCopiedAsideBeforeItIsWrittenOver) {
+    const std::string text = R"({"fine":3,"word":"x","low":-4,"high":99})";
+    const fs::path aside = prefsFile().concat(".damaged");
+    for (const auto& [key, read] : {std::pair{"fine", 3}, {"word", 0}, {"low", 0}, {"high", 10}}) {
+        ReopenPrefsOn(text);
+        EXPECT_EQ(Prefs::GetCount(key, 10), read);
+        Prefs::SetInt(key, 5);
+        Prefs::Save();
+        EXPECT_EQ(Files::Read(aside), read == 3 ? std::nullopt : std::optional(text)) << key;
+        fs::remove(aside);
+    }
+}
+
 TEST_F(Storage, ALineFileStaysBoundedAcrossRuns) {
     const fs::path path = dataFolder() / "lines";
     for (int number = 10; number < 17; ++number) {
