@@ -118,6 +118,12 @@ TEST_F(Panel, NoticeAnswersAndClosesUnlessToldToStay) {
     EXPECT_EQ(answers, "yYno");
     EXPECT_FALSE(FindVisible("Notice"));
     EXPECT_TRUE(EventSystem::RaycastAll({100, 100}).empty());
+
+    notice->Init({"Title", "Text", "Yes", "No", Note('y'), Note('n')});
+    RunSeconds(0.6f);
+    finger.Tap("Cancel");
+    finger.Tap("Confirm");
+    EXPECT_EQ(answers, "yYnon") << "the first answer stands";
 }
 
 TEST_F(Panel, AMessageShowsAfterANoticeHasFadedAndLetsTouchesPass) {

@@ -139,7 +139,7 @@ QTransformAnim& Giant::TransformAnim() {
 }
 
 int Giant::curValue() const {
-    return Prefs::GetInt(SizeKey(giantId));
+    return Prefs::GetCount(SizeKey(giantId), maxValue);
 }
 
 float Giant::Value2Scale(int value) const {

@@ -44,7 +44,7 @@ void GiantBase::OnCreate() {
 
 void GiantBase::OnRemove() {
     if (m_MeltInFlight > 0)
-        Prefs::SetInt(m_SizeKey, Prefs::GetInt(m_SizeKey) + m_MeltInFlight);
+        Prefs::SetInt(m_SizeKey, Prefs::GetCount(m_SizeKey) + m_MeltInFlight);
 }
 
 void GiantBase::Init() {
@@ -81,9 +81,9 @@ void GiantBase::OnSizeInfoTrigger(Collider& obj) {
 
 void GiantBase::GrowGiant(Ref<Player> player) {
     m_CurGiant->Grow(std::exchange(m_MeltInFlight, 0), Bind([this, player] {
-        if (m_CurGiant->maxSize())
-            OnGiantFilled(*player);
-    }));
+                         if (m_CurGiant->maxSize())
+                             OnGiantFilled(*player);
+                     }));
     const Vec3 position = m_CurGiant->transform().position();
     AudioController::instance().PlayBattleSound("sound_scale", position);
     if (const Ref<SceneObject> effect = SpawnEffect(GameResourceManager::growUpFxPath, transform(), position))
