@@ -9,6 +9,7 @@ namespace ember::playtest {
 class FrameTimes {
 public:
     void Add(double simulation, double draw) { m_Frames.push_back({float(simulation), float(draw)}); }
+    std::size_t count() const { return m_Frames.size(); }
 
     /// "frames N sim_ms A draw_ms B p99_ms C", of the whole run.
     std::string Summary() const { return SummaryFrom(0); }

@@ -46,7 +46,7 @@ public:
     /// Puts the app in the background for that long.
     void GoAway(double seconds);
     /// Over all launches.
-    float secondsPlayed() const { return float(m_FrameMs.size()) * Time::kFrameTime; }
+    float secondsPlayed() const { return float(m_Times.count()) * Time::kFrameTime; }
     void Shot(const std::filesystem::path& file);
     FrameTimes& times() { return m_Times; }
 
