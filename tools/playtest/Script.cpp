@@ -12,6 +12,7 @@ namespace ember::playtest {
 namespace {
 
 constexpr float kDefaultTimeOut = 60;
+constexpr int kMostRounds = 200;
 
 /// Blanks part the words, double quotes join them, and '#' begins a comment.
 std::vector<std::string> SplitWords(const std::string& line) {
@@ -35,6 +36,14 @@ bool Compare(const std::string& left, const std::string& op, const std::string& 
     if (op == ">" || op == ">=")
         return numbers && (op == ">" ? *a > *b : *a >= *b);
     throw std::runtime_error(Format("'{}' is no comparison", op));
+}
+
+/// What follows `PROBE OP VALUE`.
+std::vector<std::string> GuardedCommand(const Arguments& arguments) {
+    std::vector<std::string> command{arguments.Text(3)};
+    for (std::size_t i = 4; i < arguments.size(); ++i)
+        command.push_back(arguments.Text(i));
+    return command;
 }
 
 }  // namespace
@@ -76,11 +85,17 @@ Script::Script(Playthrough& game) : m_Game(game) {
             FailExpectation(arguments);
     });
     AddCommand("if", [this](Playthrough&, const Arguments& arguments) {
-        std::vector<std::string> command{arguments.Text(3)};
-        for (std::size_t i = 4; i < arguments.size(); ++i)
-            command.push_back(arguments.Text(i));
+        const std::vector<std::string> command = GuardedCommand(arguments);
         if (Holds(arguments))
-            RunCommand(std::move(command));
+            RunCommand(command);
+    });
+    AddCommand("while", [this](Playthrough&, const Arguments& arguments) {
+        const std::vector<std::string> command = GuardedCommand(arguments);
+        for (int rounds = 0; Holds(arguments); ++rounds) {
+            if (rounds == kMostRounds)
+                throw std::runtime_error(Format("still so after {} rounds", kMostRounds));
+            RunCommand(command);
+        }
     });
     AddCommand("print", [this](Playthrough&, const Arguments& arguments) {
         for (std::size_t i = 0; i < arguments.size(); ++i)

@@ -69,6 +69,7 @@ REGISTER_COMPONENT(Smelter);
 void Smelter::OnStart() {
     CachedInChildren(melt);
     CachedInChildren(playerTrigger)->onTriggerEnter = Bind(&Smelter::OnPlayerTrigger);
+    playerTrigger->onTriggerStay = Bind(&Smelter::OnPlayerTriggerStay);
     playerTrigger->onTriggerExit = Bind(&Smelter::OnPlayerTriggerExit);
     SetActive(uiProgress, false);
     Init(0);
@@ -120,7 +121,8 @@ void Smelter::OnPlayerTrigger(ColliderTrigger&, Collider& other) {
     if (!unlock || Time::time() - m_UnlockBeginTime < kWarmUpTime)
         return;
     const Ref<Player> player = Bringer(other);
-    if (!player)
+    // A long sword reaches in from the track and from the ladder, where the runner still needs it.
+    if (!player || !player->joystick)
         return;
     if (uiProgress) {
         SetActive(uiProgress, true);
@@ -142,6 +144,12 @@ void Smelter::OnPlayerTrigger(ColliderTrigger&, Collider& other) {
             AudioController::instance().PlayBattleSound("sound_smelt", transform().position());
             SpawnEffect(kSplashEffect, transform(), (leftDown->position() + rightTop->position()) / 2.0f);
         }));
+}
+
+void Smelter::OnPlayerTriggerStay(ColliderTrigger& trigger, Collider& other) {
+    // A long nail is in the intake before its runner has arrived.
+    if (const Ref<Player> player = NailOrWeaponOwner(other); player && player->joystick && player->curScale() > 0)
+        OnPlayerTrigger(trigger, other);
 }
 
 Smelter::Load Smelter::TakeNail(Player& player) {

@@ -49,6 +49,7 @@ public:
     Vec3 GetRandPos() const;
 
     void OnPlayerTrigger(ColliderTrigger& trigger, Collider& other);
+    void OnPlayerTriggerStay(ColliderTrigger& trigger, Collider& other);
     void OnPlayerTriggerExit(ColliderTrigger& trigger, Collider& other);
     Routine MoveItems(std::vector<Ref<MeltItem>> items);
     /// The level rises, then drains, each in `time` seconds.
