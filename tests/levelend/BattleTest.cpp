@@ -8,6 +8,9 @@
 #include "levelend/giant/AssemblerCtrl.h"
 #include "levelend/giant/PartAnimFirearm.h"
 #include "levelend/giant/PartObj.h"
+#include "levelend/yard/GameUI.h"
+#include "levelend/yard/LevelEndCtrl.h"
+#include "levelend/yard/Round.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -38,6 +41,66 @@ TEST_F(BattleTest, EnemiesThatFallTogetherDieScoreAndReportOnce) {
     EXPECT_EQ(Logged("die begin"), 3);
     EXPECT_EQ(player->score - score, 3 * level->MBattleDataConfig()->killEnemyScore);
     EXPECT_FALSE(group->enemies()[2]->object().activeSelf());
+}
+
+TEST_F(BattleTest, ARoundWhoseGroupsFallTogetherIsClearedOnce) {
+    Ride();
+    const std::string group = GroupOf("[1, 1, 1]");
+    const Ref<Round> round =
+        Place<Round>(Format("{{Round: {{roundId: 1}}, children: [{0}, {0}]}}", group), kForward * 10.0f);
+    round->transform().SetParent(level->levelEndCtrl()->transform());
+    for (const Ref<EnemyEntity>& enemy : round->GetAllInChildren<EnemyEntity>())
+        enemy->ReceiveDamage(100);
+    RunSeconds(2);
+    EXPECT_TRUE(round->Cleared);
+    EXPECT_EQ(Logged("on round cleawrd:1"), 1);
+}
+
+TEST_F(BattleTest, TheHudsJoystickSteersTheGiantUntilItFallsAndThenItsRider) {
+    Ride();
+    GameUI& hud = *level->levelEndCtrl()->gameUI();
+    RunSeconds(0.2f);
+    hud.OnMove({1, 0});
+    EXPECT_EQ(giant->ctrlMoveVec(), kRight);
+    EXPECT_EQ(player->ctrlMoveVec(), Vec3(0));
+    hud.OnStop({});
+    EXPECT_EQ(giant->ctrlMoveVec(), Vec3(0));
+
+    giant->ReceiveDamage(giant->maxHp);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Near(position(), giant->transform().position() - kForward * 2.5f, 0.2f));
+    EXPECT_TRUE(Near(player->transform().localScale(), Vec3(1)));
+    const float landed = position().x;
+    hud.OnMove({1, 0});
+    RunSeconds(0.3f);
+    EXPECT_GT(position().x, landed + 1);
+}
+
+// Blows, shots and crumbling walls all leave delays behind, and a fault in any of them fails the test.
+TEST_F(BattleTest, TheGiantMayFallAndTheLevelEndAtAnyMomentOfAnAttack) {
+    for (const float moment : {0.1f, 0.6f, 1.05f, 1.6f}) {
+        for (const bool falls : {false, true}) {
+            Prefs::SetInt("GiantPart_Installed_1_0", int(PartObjItem::Fire));
+            Prefs::SetInt("GiantPart_Installed_1_2", int(PartObjItem::Cannon));
+            Prefs::SetInt("GiantPart_Installed_1_3", int(PartObjItem::Gun));
+            Ride();
+            Place<BlockEntity2>("use: LevelEnd/Arena/Wall", kForward * 4.0f);
+            Place<EnemyEntity>("use: LevelEnd/Arena/Brute", kForward * 2.0f);
+            Place<EnemyEntity>("use: LevelEnd/Arena/Shooter", kForward * 8.0f);
+            giant->OptMove(kForward);
+            ASSERT_TRUE(RunUntil([&] { return giant->IsInAction(ActionStateType::attack); }, 1));
+            giant->assembler()->curRightArmModel()->OnAttack();
+            giant->assembler()->curHeadModel()->PlayAnim(BodyPart::Head, 2);
+            RunSeconds(moment);
+            if (falls) {
+                giant->ReceiveDamage(giant->maxHp);
+                RunSeconds(moment * 2);
+                EXPECT_FALSE(player->giant()) << moment;
+            }
+            Close();
+            RunSeconds(4.5f);
+        }
+    }
 }
 
 TEST_F(BattleTest, ABruteIsPushedBackByAHitAndCountsAsOneKill) {

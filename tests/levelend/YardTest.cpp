@@ -110,6 +110,20 @@ TEST_F(YardTest, StoredBarsBeyondTheSlotsMoveUpWhenTheOthersAreCollected) {
     EXPECT_EQ(output->GenedItems(), 0);
 }
 
+TEST_F(YardTest, APaidSmelterComesBackWithItsGoldInItsSlots) {
+    Prefs::SetInt("Smelter_2", 8);
+    Prefs::SetInt("Smelter_Gen_Gold_2", 3);
+    Arrive();
+    const Smelter& second = *area->smelters().back();
+    EXPECT_TRUE(second.unlock && second.object().activeSelf() && !second.unlockWidget->object().activeSelf());
+    const GoldItemsCtrl& gold = *second.goldItemsCtrl;
+    ASSERT_EQ(gold.items().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Near(gold.items()[i]->transform().localPosition(), gold.GetItemPos(i)));
+        EXPECT_TRUE(Near(gold.items()[i]->transform().localScale(), Vec3(1)));
+    }
+}
+
 TEST_F(YardTest, TheCartsBarsStayStackedFromTheBottom) {
     Arrive();
     Prefs::SetInt("Key_SmelterSpeed", 10);
@@ -205,6 +219,7 @@ TEST_F(YardTest, TheLadderPaysEveryNailFromTheLightestToTheHeaviest) {
         level->GameStart();
         ASSERT_TRUE(RunUntil([&] { return level->win; }, 20)) << nail.multi;
         EXPECT_EQ(player->multi(), nail.multi);
+        EXPECT_EQ(player->score, 2 * nail.multi * (nail.multi + 1)) << "every coin up to the wall that held";
         EXPECT_EQ(area->GetInChildren<LevelEndWall>()->valueText->text(), "25KG");
         Close();
     }

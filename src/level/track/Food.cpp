@@ -1,5 +1,6 @@
 #include "level/track/Food.h"
 
+#include "core/AudioController.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
@@ -8,6 +9,11 @@
 #include "platform/widgets/Text.h"
 
 namespace ember {
+namespace {
+
+constexpr float kSoundVolume = 0.4f;
+
+}  // namespace
 
 void EatableObj::Describe(Fields<EatableObj>& fields) {
     fields.Add("power", &EatableObj::power);
@@ -24,6 +30,7 @@ void Food::Describe(Fields<Food>& fields) {
     fields.Add("value", &Food::value);
     fields.Add("cRenderer", &Food::cRenderer);
     fields.Add("transScaleFactor", &Food::transScaleFactor);
+    fields.Add("sound", &Food::sound);
 }
 REGISTER_COMPONENT(Food);
 
@@ -41,6 +48,8 @@ void Food::OnTouchStay(Collider& other) {
 
 void Food::OnTriggerPlayer(Player& player) {
     dead = true;
+    if (!sound.empty())
+        AudioController::instance().PlayBattleSound(sound, transform().position(), kSoundVolume);
     player.OnTriggerFood(*this);
 }
 

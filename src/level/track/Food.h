@@ -25,6 +25,7 @@ public:
     Ref<MeshText> value;
     Ref<Renderer> cRenderer;
     float transScaleFactor = 3;
+    std::string sound;  ///< For a food of no power, which lacks the sound of the nail's growth.
 
     static void Describe(Fields<Food>& fields);
 

@@ -12,6 +12,8 @@ void IronAreaManager::Describe(Fields<IronAreaManager>& fields) {
     fields.Add("leftDown", &IronAreaManager::leftDown);
     fields.Add("rightTop", &IronAreaManager::rightTop);
     fields.Require("prefs", &IronAreaManager::prefs);
+    fields.Add("minDis", &IronAreaManager::minDis);
+    fields.Add("maxDis", &IronAreaManager::maxDis);
     fields.Add("genInterval", &IronAreaManager::genInterval);
     fields.Add("toGenItemsRate", &IronAreaManager::toGenItemsRate);
 }

@@ -13,6 +13,8 @@ public:
     Ref<Transform> leftDown;  ///< With rightTop, the area where new ore appears.
     Ref<Transform> rightTop;
     std::vector<Ref<IronItem>> prefs;
+    float minDis = 0.2f;  ///< Neither this nor maxDis spaces the ore, which lies at random.
+    float maxDis = 0.8f;
     float genInterval = 0.3f;     ///< Seconds between two new pieces.
     float toGenItemsRate = 0.8f;  ///< The share of the starting pieces below which it refills.
     std::vector<Ref<IronItem>> items;

@@ -10,6 +10,8 @@ class PartObj;
 /// Turns the giant toward where it goes.
 class ActionStateGiantRun : public ActionStateRun {
 public:
+    float moveAnimSpeedFactor = 15;
+
     using ActionStateRun::ActionStateRun;
 };
 

@@ -34,6 +34,8 @@ float RandomPush() {
 }  // namespace
 
 void LevelEndWall::Describe(Fields<LevelEndWall>& fields) {
+    fields.Add("fitItem", &LevelEndWall::fitItem);
+    fields.Add("destroyDis", &LevelEndWall::destroyDis);
     fields.Require("valueText", &LevelEndWall::valueText);
     fields.Add("end", &LevelEndWall::end);
     fields.Add("power", &LevelEndWall::power);

@@ -12,6 +12,8 @@ class RigidBody;
 /// A wall of the finish ladder. A nail that is heavy enough breaks it; any other ends the run here.
 class LevelEndWall : public Component {
 public:
+    int fitItem = 1;
+    float destroyDis = 1;
     Ref<MeshText> valueText;
     bool end = false;  ///< The last wall, which nothing breaks.
     float power = 1;   ///< It breaks for a nail whose radius times length is twice this.

@@ -92,6 +92,7 @@ void RolesListSceneBase::OnDrag(Vec2 pos) {
 }
 
 void RolesListSceneBase::OnPointerUp(Vec2 pos) {
+    m_PointerId = NoPointerId;
     if (touchTimer < kTapTime) {
         _OnClick(pos);
         Call(m_OnClick);

@@ -10,6 +10,8 @@ class RolesListSceneBase : public Component {
 public:
     using IndexAction = std::function<void(int index)>;
 
+    static constexpr int NoPointerId = -100;
+
     std::vector<ListObjData> dataArr;
 
     static void Describe(Fields<RolesListSceneBase>& fields);
@@ -69,6 +71,7 @@ private:
     float touchMoveAmount = 0;
     Vec3 lastMousePos;
     bool movingLeft = false;  ///< The finger last went toward larger x, which brings the items on the left in.
+    int m_PointerId = NoPointerId;
     Ref<QTransformAnim> m_TransformAnim;
 };
 

@@ -11,6 +11,7 @@ public:
     static constexpr char LastRequestMapListTimeKey[] = "LastRequestMapListTimeKey";
 
     Ref<MapListPanel> panel;
+    Ref<MapListItem> curSelectedItem;
 
     /// 0 when what is stored is no number.
     static double lastRequestMapListTime();

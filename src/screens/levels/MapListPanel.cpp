@@ -36,7 +36,7 @@ void MapListItem::Init(const MapListItemData& itemData, Callback onSelect) {
 void MapListPanel::Describe(Fields<MapListPanel>& fields) {
     fields.Inherit<PanelCommon>();
     fields.Require("itemParent", &MapListPanel::itemParent);
-    fields.Require("mapListItemPref", &MapListPanel::MapListItemPref);
+    fields.Require("MapListItemPref", &MapListPanel::MapListItemPref);
 }
 REGISTER_COMPONENT(MapListPanel);
 
