@@ -84,7 +84,7 @@ TEST_F(BattleTest, TheGiantMayFallAndTheLevelEndAtAnyMomentOfAnAttack) {
             Prefs::SetInt("GiantPart_Installed_1_2", int(PartObjItem::Cannon));
             Prefs::SetInt("GiantPart_Installed_1_3", int(PartObjItem::Gun));
             Ride();
-            Place<BlockEntity2>("use: LevelEnd/Arena/Wall", kForward * 4.0f);
+            giant->OnTriggerWall(*Place<BlockEntity2>("use: LevelEnd/Arena/Wall", kForward * 4.0f));
             Place<EnemyEntity>("use: LevelEnd/Arena/Brute", kForward * 2.0f);
             Place<EnemyEntity>("use: LevelEnd/Arena/Shooter", kForward * 8.0f);
             giant->OptMove(kForward);

@@ -54,6 +54,12 @@ void GoldItemsCtrl::OnCreate() {
     setToGenCount(0);
 }
 
+void GoldItemsCtrl::OnActivate() {
+    // A smelter with a pad is hidden at the level's start, which cuts short the slide of its stored bars.
+    for (int i = 0; i < std::ssize(m_Items); ++i)
+        m_Items[i]->transform().setLocalPosition(GetItemPos(i));
+}
+
 void GoldItemsCtrl::OnStart() {
     LayStoredBars();
 }

@@ -50,6 +50,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnActivate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnRemove() override;
