@@ -114,7 +114,9 @@ void ViewControllerNav::OnLoadingAnimEnd(Load load) {
 
 void ViewControllerNav::WillLoad(Load load) {
     ViewController& display = *load.display;
-    if (ViewController* previous = load.previous.get(); previous && display.deletePreView) {
+    // The player may have asked for the previous display again while the transition played.
+    const bool calledBack = load.previous == GetPeek();
+    if (ViewController* previous = load.previous.get(); previous && display.deletePreView && !calledBack) {
         Guard([&] { previous->WillHideView(); }, previous);
         OnDisplayClose.Raise(*previous);
         previous->toDelete = true;
