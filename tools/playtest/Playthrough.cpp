@@ -148,6 +148,8 @@ Graphics& Playthrough::graphics() {
     if (!m_Graphics) {
         m_Display.emplace(Display::Options{"playtest", Screen::width(), Screen::height(), false});
         m_Graphics.emplace();
+        if (m_Options.draw)
+            m_Graphics->WarmUp();
     }
     return *m_Graphics;
 }

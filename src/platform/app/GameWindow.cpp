@@ -36,6 +36,7 @@ GameWindow::GameWindow(App& app, std::optional<PixelSize> size)
     SDL_SetWindowMinimumSize(m_Display.window(), kSmallestSize.width, kSmallestSize.height);
     SetIcon();
     Resize();
+    m_Graphics.WarmUp();
 
     // The game makes the mouse a finger by itself; SDL doing so too would double every touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -121,6 +121,10 @@ void Graphics::setSmooth(bool smooth) {
     m_Parts->smooth = smooth;
 }
 
+void Graphics::WarmUp() {
+    m_Parts->painter.StartRehearsal();
+}
+
 void Graphics::Draw(const Viewport& viewport) {
     for (const std::filesystem::path& file : std::exchange(World::Use<RenderScene>().requestedCaptures, {})) {
         try {

@@ -31,6 +31,9 @@ public:
     bool smooth() const;
     void setSmooth(bool smooth);
 
+    /// Has the first pictures of a lit scene compile the shaders that would otherwise stall its play.
+    void WarmUp();
+
     /// The viewport should be as large as the Screen; around it are bars. Writes any capture that was requested.
     void Draw(const Viewport& viewport);
     /// Into the bottom left corner, as large as the Screen.

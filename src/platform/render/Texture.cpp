@@ -34,10 +34,18 @@ std::vector<float> RootNumbers(std::string_view svg, const std::string& attribut
 }  // namespace
 
 Asset<Texture> Texture::LoadFile(const std::filesystem::path& file) {
-    auto texture = std::make_shared<Texture>();
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
-    texture->m_Svg = text.str();
+    try {
+        return FromSvg(text.str());
+    } catch (const ContentError& error) {
+        throw ContentError(file.string() + ":1: " + error.what());
+    }
+}
+
+Asset<Texture> Texture::FromSvg(std::string svg) {
+    auto texture = std::make_shared<Texture>();
+    texture->m_Svg = std::move(svg);
 
     const auto width = RootNumbers(texture->m_Svg, "width");
     const auto height = RootNumbers(texture->m_Svg, "height");
@@ -47,13 +55,19 @@ Asset<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     else if (viewBox.size() == 4)
         texture->m_Size = {viewBox[2], viewBox[3]};
     if (texture->m_Size.x < 1 || texture->m_Size.y < 1)
-        throw ContentError(file.string() + ":1: an SVG needs a width and a height, or a viewBox");
+        throw ContentError("an SVG needs a width and a height, or a viewBox");
 
     const auto border = RootNumbers(texture->m_Svg, "data-border");
     if (border.size() == 4)
         texture->m_Border = {border[0], border[1], border[2], border[3]};
     else if (!border.empty())
-        throw ContentError(file.string() + ":1: data-border takes left, bottom, right and top");
+        throw ContentError("data-border takes left, bottom, right and top");
+
+    const auto detail = RootNumbers(texture->m_Svg, "data-detail");
+    if (detail.size() == 1 && detail[0] > 0)
+        texture->m_Detail = detail[0];
+    else if (!detail.empty())
+        throw ContentError("data-detail takes one number above zero");
     return texture;
 }
 
@@ -80,6 +94,7 @@ Pixels Texture::Rasterize(float scale) const {
 
     Pixels pixels{surface->w, surface->h};
     const std::size_t rowSize = std::size_t(pixels.width) * 4;
+    pixels.bytes.reserve(rowSize * pixels.height);
     for (int row = pixels.height - 1; row >= 0; --row) {
         const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
         pixels.bytes.insert(pixels.bytes.end(), from, from + rowSize);

@@ -24,6 +24,8 @@ class Texture {
 public:
     static constexpr std::string_view kExtension = ".svg";
     static Asset<Texture> LoadFile(const std::filesystem::path& file);
+    /// Throws a ContentError for an SVG with no size.
+    static Asset<Texture> FromSvg(std::string svg);
     static Asset<Texture> FromPixels(Pixels pixels);
 
     /// In the SVG's own units, or in pixels.
@@ -31,6 +33,8 @@ public:
     /// Left, bottom, right and top of a nine-slice, from the SVG's `data-border`; zero without one.
     Vec4 border() const { return m_Border; }
     bool scalable() const { return !m_Svg.empty(); }
+    /// The most pixels a unit that are worth making: from `data-detail`, in an SVG that is soft anyway.
+    float detail() const { return m_Detail; }
     /// An SVG at `scale` pixels a unit; other textures as they are.
     Pixels Rasterize(float scale) const;
 
@@ -47,6 +51,7 @@ private:
     int m_Edits = 0;
     Vec2 m_Size;
     Vec4 m_Border;
+    float m_Detail = 16;
     std::string m_Svg;
     Pixels m_Pixels;
 };

@@ -77,6 +77,7 @@ void SceneLoader::Enter(const std::string& name, LoadMode mode, const BuiltScene
 
 void SceneLoader::Unload(std::string_view name) {
     UnloadIf([name](const Loaded& scene) { return scene.name == name; });
+    Log::Info(Format("Unloaded '{}'.", name));
 }
 
 bool SceneLoader::IsLoaded(std::string_view name) const {

@@ -8,6 +8,8 @@ namespace {
 
 /// What has not been drawn for this many pictures is dropped.
 constexpr int kPicturesKept = 600;
+/// Rasterising takes long, so unused SVGs stay while all of them fit in this.
+constexpr std::size_t kSvgBytesKept = std::size_t{16} << 20;
 /// An SVG in the world is rasterised about this large.
 constexpr float kWorldSide = 256;
 
@@ -31,20 +33,48 @@ void Store(GpuMesh& gpu, const Mesh& mesh, const std::vector<Vertex>& vertices, 
     Upload(GL_ELEMENT_ARRAY_BUFFER, gpu.indices, all, GL_STATIC_DRAW);
 }
 
-void Store(Pixels pixels, bool mipmaps, bool repeat) {
-    const bool field = pixels.channels == 1;
-    for (std::size_t i = 0; !field && i < pixels.bytes.size(); i += 4) {
+void Premultiply(Pixels& pixels) {
+    for (std::size_t i = 0; i < pixels.bytes.size(); i += 4) {
         for (std::size_t channel = i; channel < i + 3; ++channel)
             pixels.bytes[channel] = std::uint8_t((pixels.bytes[channel] * pixels.bytes[i + 3] + 127) / 255);
     }
+}
+
+// Not glGenerateMipmap: a software rasteriser stops for it, and compiles shaders.
+Pixels Halved(const Pixels& from) {
+    Pixels half{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
+    half.bytes.resize(std::size_t(half.width) * half.height * 4);
+    const std::ptrdiff_t row = std::ptrdiff_t{from.width} * 4;
+    const std::ptrdiff_t right = from.width > 1 ? 4 : 0;
+    const std::ptrdiff_t up = from.height > 1 ? row : 0;
+    std::uint8_t* to = half.bytes.data();
+    for (std::ptrdiff_t y = 0; y < half.height; ++y) {
+        for (std::ptrdiff_t x = 0; x < half.width; ++x) {
+            const std::uint8_t* pixel = from.bytes.data() + 2 * y * row + 8 * x;
+            for (const std::uint8_t* at = pixel; at < pixel + 4; ++at)
+                *to++ = std::uint8_t((at[0] + at[right] + at[up] + at[up + right] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+void StoreLevel(int level, const Pixels& pixels) {
+    const bool field = pixels.channels == 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, field ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0, field ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.bytes.data());
-    if (mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, level, field ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0,
+                 field ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+}
+
+/// Answers the size in bytes.
+std::size_t StoreColors(Pixels pixels, bool mipmaps) {
+    const std::size_t bytes = pixels.bytes.size();
+    Premultiply(pixels);
+    StoreLevel(0, pixels);
+    for (int level = 1; mipmaps && std::max(pixels.width, pixels.height) > 1; ++level) {
+        pixels = Halved(pixels);
+        StoreLevel(level, pixels);
+    }
+    return bytes;
 }
 
 /// A power of two, so that a picture that grows is rasterised only a few times.
@@ -76,14 +106,26 @@ const GpuMesh& GpuCache::MeshFor(const Renderer& renderer) {
 }
 
 void GpuCache::BindTexture(const Texture& texture, float pixelsPerUnit, bool repeat) {
-    const float scale = texture.scalable() && pixelsPerUnit > 0 ? RasterScale(pixelsPerUnit) : 0;
+    const float scale =
+        texture.scalable() && pixelsPerUnit > 0 ? std::min(RasterScale(pixelsPerUnit), texture.detail()) : 0;
     GpuTexture& gpu = m_Textures[{texture.id(), scale, repeat}];
     gpu.lastUsed = m_Picture;
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (std::exchange(gpu.edits, texture.edits()) == texture.edits())
         return;
-    const float worldScale = kWorldSide / std::max(texture.size().x, texture.size().y);
-    Guard([&] { Store(texture.Rasterize(scale > 0 ? scale : worldScale), texture.scalable() && scale == 0, repeat); });
+
+    const bool mipmaps = texture.scalable() && scale == 0;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (texture.scalable()) {
+        const float worldScale = kWorldSide / std::max(texture.size().x, texture.size().y);
+        Guard([&] { gpu.svgBytes = StoreColors(texture.Rasterize(mipmaps ? worldScale : scale), mipmaps); });
+    } else if (texture.pixels().channels == 1) {
+        StoreLevel(0, texture.pixels());
+    } else {
+        StoreColors(texture.pixels(), false);
+    }
 }
 
 void GpuCache::EndPicture() {
@@ -92,7 +134,13 @@ void GpuCache::EndPicture() {
     const auto stale = [this](const auto& entry) { return m_Picture - entry.second.lastUsed > kPicturesKept; };
     std::erase_if(m_Meshes, stale);
     std::erase_if(m_Poses, stale);
-    std::erase_if(m_Textures, stale);
+
+    std::size_t svgBytes = 0;
+    for (const auto& [key, texture] : m_Textures)
+        svgBytes += texture.svgBytes;
+    std::erase_if(m_Textures, [&](const auto& entry) {
+        return stale(entry) && (entry.second.svgBytes == 0 || svgBytes > kSvgBytesKept);
+    });
 }
 
 }  // namespace ember::gl

@@ -40,6 +40,7 @@ public:
 private:
     struct GpuTexture {
         TextureName name;
+        std::size_t svgBytes = 0;
         int edits = -1;
         int lastUsed = 0;
     };

@@ -98,6 +98,8 @@ void ScenePainter::PaintCamera(const Camera& camera) {
     m_Layers.clear();
     GatherRenderers(view);
     GatherDrawables(view);
+    if (m_Rehearsal && view.light)
+        GatherRehearsal();
 
     const bool onlyCanvases =
         camera.clearMode == ClearMode::Depth && m_Solid.empty() &&
@@ -172,6 +174,20 @@ void ScenePainter::GatherDrawables(const View& view) {
             for (std::size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh)
                 Queue({&mesh, subMesh, piece.material, piece.matrix, piece.color, distance}, order.order, distance);
         }
+    }
+}
+
+void ScenePainter::GatherRehearsal() {
+    const Rehearsal::Act* act = m_Rehearsal->NextAct();
+    if (!act) {
+        m_Rehearsal.reset();
+    } else if (act->material) {
+        MeshDraw draw{&m_Context.cache.MeshFor(m_Rehearsal->mesh()), 0, act->material, Mat4(1), kWhite};
+        m_Casters.push_back(draw);
+        draw.shadowed = act->shadowed;
+        Queue(draw, 0, 0);
+    } else {
+        m_Layers.push_back({act->space, 0, 0, &*m_Rehearsal});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/Frustum.h"
 #include "platform/render/gl/QuadPainter.h"
+#include "platform/render/gl/Rehearsal.h"
 #include "platform/render/gl/ShadowMap.h"
 
 #include <variant>
@@ -16,6 +17,7 @@ public:
         : m_Context(context), m_Meshes(context), m_Quads(context), m_Shadows(context) {}
 
     void Paint();
+    void StartRehearsal() { m_Rehearsal.emplace(); }
 
 private:
     struct Halo {
@@ -33,6 +35,7 @@ private:
     void PaintCamera(const Camera& camera);
     void GatherRenderers(const View& view);
     void GatherDrawables(const View& view);
+    void GatherRehearsal();
     void Queue(const MeshDraw& draw, int order, float farthest);
     void PaintSky();
     void PaintLayers(const Camera* camera, const PassUniforms& pass);
@@ -42,6 +45,7 @@ private:
     MeshPainter m_Meshes;
     QuadPainter m_Quads;
     ShadowMap m_Shadows;
+    std::optional<Rehearsal> m_Rehearsal;
     VertexArray m_NoVertices;
     std::vector<std::pair<Drawable*, DrawOrder>> m_Drawables;
     std::vector<MeshDraw> m_Casters;
