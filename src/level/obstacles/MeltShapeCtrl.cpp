@@ -21,6 +21,9 @@ const Vec3 kToppleImpulse{0, -5, 5};
 const Vec3 kTopplePivot{0, -1, 0};
 const Vec3 kToppleTorque{20, 0, 0};
 
+constexpr float kToppledTime = 0.6f;  // Then it shrinks away, before the runner can run through it.
+constexpr float kVanishTime = 0.25f;
+
 constexpr float kSlowRate = 0.3f;
 constexpr float kSlowTime = 2;
 
@@ -82,6 +85,13 @@ void MeltShapeCtrl::Topple() {
     body.setCenterOfMass(kTopplePivot);
     body.AddTorque(kToppleTorque, ForceMode::Impulse);
     AudioController::instance().PlayBattleSound("sound_hit", transform().position());
+    DoActionDelay::DelayAction(kToppledTime, Bind(&MeltShapeCtrl::Vanish));
+}
+
+void MeltShapeCtrl::Vanish() {
+    SpawnEffect("Scene/Battle/Effects/Dust", nullptr, normalGo->transform().position());
+    transformAnim().ScaleTo(normalGo->transform(), Vec3(kFragEndScale), kVanishTime,
+                            Bind([this] { SetActive(normalGo, false); }));
 }
 
 void MeltShapeCtrl::SlowPlayer() {

@@ -24,6 +24,7 @@ private:
     void OnStart() override;
     void OnTouchBegin(Collider& other) override;
     void Topple();
+    void Vanish();
     void SlowPlayer();
     Routine IEShapeMelt();
     void Burst();

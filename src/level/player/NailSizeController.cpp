@@ -77,9 +77,12 @@ void NailSizeController::UpdateSize(float size, float sizeZ, bool anim) {
 }
 
 void NailSizeController::OnNailDie(std::string_view reason) {
-    const Ref<Transform> world = mBattleController()->dynamicWidgetsNode();
-    Drop<MeshCollider>(*nail, world);
-    Drop<BoxCollider>(*pliers, world);
+    // Whoever carries a sword has no nail to drop.
+    if (object().activeSelf()) {
+        const Ref<Transform> world = mBattleController()->dynamicWidgetsNode();
+        Drop<MeshCollider>(*nail, world);
+        Drop<BoxCollider>(*pliers, world);
+    }
     if (!m_Player->dead())
         m_Player->Die(reason);
 }

@@ -1,5 +1,7 @@
 #include "level/track/Gate.h"
 
+#include "core/AudioController.h"
+#include "level/SpawnEffect.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
 #include "platform/content/Fields.h"
@@ -44,11 +46,16 @@ void Gate::OnTouchBegin(Collider& other) {
 
 void Gate::OnTriggerPlayer(Player& player) {
     Apply(player);
+    const Vec3 position = transform().position();
+    SpawnEffect(m_Helping ? "Scene/Battle/Effects/GateGood" : "Scene/Battle/Effects/GateBad", nullptr, position);
+    if (!m_Helping)
+        AudioController::instance().PlayBattleSound("sound_gate_bad", position);
     const Ref<GatesParent> group = GetOnParent<GatesParent>();
     (group ? group->object() : object()).SetActive(false);
 }
 
 void Gate::ShowPanels(bool helping) {
+    m_Helping = helping;
     if (!bg || !titleBG)
         return;
     bg->setSharedMaterial(helping ? blueBGMat : redBGMat);

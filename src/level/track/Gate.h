@@ -36,6 +36,8 @@ private:
     virtual void Apply(Player& player) const = 0;
     void OnStart() override { UpdateUI(); }
     void OnTouchBegin(Collider& other) override;
+
+    bool m_Helping = true;
 };
 
 /// The gate that changes the nail's size.

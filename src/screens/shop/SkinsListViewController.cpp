@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "level/battle/MBattleController.h"
 #include "level/battle/MBattleSceneController.h"
+#include "level/player/NailSizeController.h"
 #include "level/player/Player.h"
 #include "platform/render/Environment.h"
 #include "platform/services/Analytics.h"
@@ -20,6 +21,8 @@ constexpr char kBoughtSound[] = "sound_buy_ui";
 constexpr char kRefusedSound[] = "sound_deny_ui";
 /// Shadows that reach down the whole track are too coarse from this near, and come loose from the feet.
 constexpr float kCloseUpShadowDistance = 12;
+/// The nail is shown at one size: a fresh one is too small to judge, and an upgraded one too long for the view.
+constexpr float kShownNailSize = 0.85f;
 
 /// Null unless the item is on sale to this player, who is told when only coins are lacking.
 SkinVCData* FindAffordable(std::vector<SkinVCData>& items, int id, const MGameUser& user) {
@@ -82,6 +85,7 @@ void SkinsListViewController::WillLoadView() {
     m_LevelShadowDistance = std::exchange(Environment::current().shadowDistance, kCloseUpShadowDistance);
     // From this near the weight would fill the view.
     battleScene()->me()->valueText->setEnabled(false);
+    battleScene()->me()->GetInChildren<NailSizeController>()->UpdateSize(kShownNailSize, kShownNailSize, false);
 }
 
 void SkinsListViewController::DidLoadView() {
@@ -96,6 +100,7 @@ void SkinsListViewController::WillHideView() {
     battleScene()->ShowNormalCam();
     Environment::current().shadowDistance = m_LevelShadowDistance;
     battleScene()->me()->valueText->setEnabled(true);
+    battleScene()->me()->UpdateScale(false);
 }
 
 void SkinsListViewController::OnViewDelete() {

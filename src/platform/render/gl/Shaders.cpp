@@ -107,6 +107,9 @@ void main() {
     vec3 body = hue * (0.3 + 0.5 * sqrt(facing)) + core * (1.0 - 0.75 * hue.g) * vec3(0.3, 0.3, 0.1);
     vec3 glow = emission * (1.0 + 0.9 * (1.0 - heat)) + heat * (body + vec3(0.1, 0.1, 0.03));
     glow.b += heat * hue.g * core * 0.3;
+    // A weak red is lifted to the orange of embers: left alone it would be a dull maroon.
+    float ember = max(emission.r - emission.g - emission.b, 0.0) * (1.0 - heat) * (1.0 - heat);
+    glow += ember * (0.4 + facing) * vec3(2.0, 1.25, 0.1);
     // The surface's own colour goes quickly, so that half-hot steel is cherry red and not pink.
     float cold = (1.0 - heat) * (1.0 - heat);
     cold *= cold;
