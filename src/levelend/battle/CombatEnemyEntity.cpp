@@ -170,7 +170,8 @@ void ActionStateCombatEnemyAttack::OnExecute() {
     GameDebug::LogError(Format("{0}攻击{1} 造成伤害：{2}", name, giant->object().name(), fighter.damage));
     giant->ReceiveDamage(fighter.damage);
     AudioController::instance().PlayBattleSound("sound_damage", from, kBlowVolume);
-    SpawnEffect(ResourceManager::hitFXCommon, fighter.transform().parent(), (from + to) / 2.0f + kUp * kBlowEffectHeight);
+    SpawnEffect(ResourceManager::hitFXCommon, fighter.transform().parent(),
+                (from + to) / 2.0f + kUp * kBlowEffectHeight);
 }
 
 }  // namespace ember

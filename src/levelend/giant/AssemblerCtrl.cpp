@@ -141,16 +141,11 @@ Ref<PartObj> AssemblerCtrl::defaultModel(BodyPart bodyPart) const {
 
 std::vector<Ref<Transform>> AssemblerCtrl::GetPartTransWithPart(BodyPart bodyPart, bool sep) const {
     switch (bodyPart) {
-    case Head:
-        return {headPosTrans};
-    case LeftArm:
-        return {leftArmPosTrans};
-    case RightArm:
-        return {rightArmPosTrans};
-    case Legs:
-        return sep ? std::vector{leftLegPosTrans, rightLegPosTrans} : std::vector{legsPosTrans};
-    case Body:
-        break;
+    case Head: return {headPosTrans};
+    case LeftArm: return {leftArmPosTrans};
+    case RightArm: return {rightArmPosTrans};
+    case Legs: return sep ? std::vector{leftLegPosTrans, rightLegPosTrans} : std::vector{legsPosTrans};
+    case Body: break;
     }
     return {};
 }

@@ -63,9 +63,9 @@ void GiantPartWidget::OnInfoTrigger(Collider& obj) {
         return;
     m_ItemDue = true;
     DoActionDelay::DelayAction(kPaidToWornTime, Bind([this] {
-        m_ItemDue = false;
-        m_GiantBase->giant()->SetModel(bodyPart, partID());
-    }));
+                                   m_ItemDue = false;
+                                   m_GiantBase->giant()->SetModel(bodyPart, partID());
+                               }));
     OnDie(true);
 }
 
@@ -75,9 +75,9 @@ void GiantPartWidget::OnDie(bool anim) {
         return;
     }
     PopOut(mBattleController()->transformAnim(), transform(), Bind([this] {
-        if (const Ref<GiantPartWidget> next = MakeWay())
-            PopIn(mBattleController()->transformAnim(), next->transform());
-    }));
+               if (const Ref<GiantPartWidget> next = MakeWay())
+                   PopIn(mBattleController()->transformAnim(), next->transform());
+           }));
 }
 
 Ref<GiantPartWidget> GiantPartWidget::MakeWay() {

@@ -52,18 +52,15 @@ void PartObj::Init(BodyPart toSetPart, const AssemblerCtrl& assembler, bool righ
 }
 
 Ref<Transform> PartObj::AttachPoint(BodyPart part, bool onPlayer, bool right) const {
-    const auto pick = [onPlayer](Ref<Transform> plain, Ref<Transform> home) { return home && !onPlayer ? home : plain; };
+    const auto pick = [onPlayer](Ref<Transform> plain, Ref<Transform> home) {
+        return home && !onPlayer ? home : plain;
+    };
     switch (part) {
-    case BodyPart::Head:
-        return pick(headPos, headPosInHomeScene);
-    case BodyPart::LeftArm:
-        return pick(leftArmPos, leftArmPosInHomeScene);
-    case BodyPart::RightArm:
-        return pick(rightArmPos, rightArmPosInHomeScene);
-    case BodyPart::Body:
-        return bodyPos ? bodyPos : right ? leftBodyPos : rightBodyPos;
-    case BodyPart::Legs:
-        return legsPos ? legsPos : right ? rightLegPos : leftLegPos;
+    case BodyPart::Head: return pick(headPos, headPosInHomeScene);
+    case BodyPart::LeftArm: return pick(leftArmPos, leftArmPosInHomeScene);
+    case BodyPart::RightArm: return pick(rightArmPos, rightArmPosInHomeScene);
+    case BodyPart::Body: return bodyPos ? bodyPos : right ? leftBodyPos : rightBodyPos;
+    case BodyPart::Legs: return legsPos ? legsPos : right ? rightLegPos : leftLegPos;
     }
     return {};
 }
