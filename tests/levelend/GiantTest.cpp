@@ -56,10 +56,10 @@ TEST_F(GiantTest, TheLastPourFillsTheRedGiantAndSpendsTheRest) {
 
 TEST_F(GiantTest, LeavingRightAfterPayingLosesNeitherGrowthNorItem) {
     Arrive();
-    player->setCurMeltValue(12);
+    player->setCurMeltValue(8);
     base->OnSizeInfoTrigger(*player->handcart->Get<Collider>());
     Close();
-    EXPECT_EQ(Prefs::GetInt("GiantSize_1"), 12);
+    EXPECT_EQ(Prefs::GetInt("GiantSize_1"), 8);
 
     Arrive();
     player->setCurMeltValue(4);
@@ -69,7 +69,7 @@ TEST_F(GiantTest, LeavingRightAfterPayingLosesNeitherGrowthNorItem) {
 }
 
 TEST_F(GiantTest, EveryItemOnSaleFitsItsLimbAndHasOnePadAndAnAttack) {
-    Prefs::SetInt("GiantSize_1", 12);
+    Prefs::SetInt("GiantSize_1", 8);
     OpenArea();
     std::vector<int> sold;
     for (const Ref<GiantPartWidget>& first : base->partWidgets) {

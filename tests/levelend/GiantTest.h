@@ -26,7 +26,7 @@ protected:
 
     /// On the first giant, which stands in the arena. The door is shut, so the arena is empty.
     void Ride() {
-        Prefs::SetInt("GiantSize_1", 12);
+        Prefs::SetInt("GiantSize_1", 8);
         Arrive();
         giant->Active(*player);
         RunSeconds(2);

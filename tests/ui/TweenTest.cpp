@@ -188,6 +188,21 @@ TEST_F(Tween, MoverSpendsMomentaryForcesAndKeepsContinuousOnes) {
     EXPECT_EQ(Time::physicsStep(), 0.005f);
 }
 
+TEST_F(Tween, OverlappingMoversHoldThePhysicsStepUntilTheLastIsGone) {
+    Time::setPhysicsStep(0.005f);
+    const auto first = Make<QTranslateAnim>();
+    RunFrames();
+    const auto second = Make<QTranslateAnim>();
+    RunFrames();
+    Destroy(first);
+    Destroy(Make<QTranslateAnim>());
+    RunFrames();
+    EXPECT_EQ(Time::physicsStep(), QTranslateAnim::UseFixedDeltaTime);
+    Destroy(second);
+    RunFrames();
+    EXPECT_EQ(Time::physicsStep(), 0.005f);
+}
+
 TEST_F(Tween, MoverArrivesInItsTime) {
     for (const float time : {0.0f, 0.5f, 1.0f}) {
         SCOPED_TRACE(time);

@@ -22,6 +22,11 @@ constexpr float kEaseToSkinPose = 0.1f;
 constexpr float kFollowAlong = 0.5f;
 constexpr float kFollowVault = 0.05f;  // It lags, so that the swing shows.
 
+/// Shots in flight lengthen the physics step, which must not slow the camera down.
+float ForThisStep(float share) {
+    return 1 - std::pow(1 - std::clamp(share, 0.0f, 1.0f), Time::physicsStep() / kLevelPhysicsStep);
+}
+
 }  // namespace
 
 void BattleCamera::Describe(Fields<BattleCamera>& fields) {
@@ -92,8 +97,8 @@ void SwordsmanCamera::OnPhysicsStep() {
 
 void SwordsmanCamera::EaseToPose() {
     const auto ease = [this](const Vec3& position, const Quat& rotation, float factor) {
-        camPos->setLocalPosition(Lerp(camPos->localPosition(), position, factor));
-        camPos->setLocalRotation(Lerp(camPos->localRotation(), rotation, factor));
+        camPos->setLocalPosition(Lerp(camPos->localPosition(), position, ForThisStep(factor)));
+        camPos->setLocalRotation(Lerp(camPos->localRotation(), rotation, ForThisStep(factor)));
     };
     if (m_State == State_Skin)
         ease(camPosSkin->localPosition(), camPosSkin->localRotation(), kEaseToSkinPose);
@@ -107,8 +112,9 @@ void SwordsmanCamera::Follow() {
     const Vec3 from = transform().position();
     const Vec3 to = target->transform().position();
     const float along = target->IsInAction(MActionStateType::vault) ? kFollowVault : kFollowAlong;
-    transform().setPosition(
-        {Lerp(from.x, to.x, m_LerpSpeed), Lerp(from.y, std::max(to.y, 0.0f), lerpY), Lerp(from.z, to.z, along)});
+    transform().setPosition({Lerp(from.x, to.x, ForThisStep(m_LerpSpeed)),
+                             Lerp(from.y, std::max(to.y, 0.0f), ForThisStep(lerpY)),
+                             Lerp(from.z, to.z, ForThisStep(along))});
 }
 
 Ref<MBattleController> SwordsmanCamera::mBattleController() const {

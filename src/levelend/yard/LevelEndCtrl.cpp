@@ -1,7 +1,9 @@
 #include "levelend/yard/LevelEndCtrl.h"
 
+#include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/GameDebug.h"
+#include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
 #include "level/battle/SwordsmanCamera.h"
 #include "level/player/Player.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr float kBattleHideDelay = 1.8f;  // The enemies start up before they are put away.
 constexpr float kWalkInTime = 1.5f;
+constexpr float kLadderSinkDepth = 2.4f;
+constexpr float kLadderSinkTime = 0.6f;
 constexpr int kLastGiantId = 3;
 
 }  // namespace
@@ -36,6 +40,8 @@ void LevelEndCtrl::Describe(Fields<LevelEndCtrl>& fields) {
     fields.Require("battleGo", &LevelEndCtrl::battleGo);
     fields.Require("playerBeginPos", &LevelEndCtrl::playerBeginPos);
     fields.Require("battleFields", &LevelEndCtrl::battleFields);
+    fields.Add("ladderSteps", &LevelEndCtrl::ladderSteps);
+    fields.Add("victoryFx", &LevelEndCtrl::victoryFx);
 }
 REGISTER_COMPONENT(LevelEndCtrl);
 
@@ -96,6 +102,10 @@ void LevelEndCtrl::OnPlayerAchieved() {
     SetActive(airBlock, true);
     SetActive(m_GameUI, true);
     mBattleController()->battleCam()->ShowLevelEndCam();
+    if (ladderSteps) {
+        transformAnim().MoveTo(*ladderSteps, ladderSteps->position() - kUp * kLadderSinkDepth, kLadderSinkTime,
+                               Bind([this] { SetActive(ladderSteps, false); }));
+    }
     if (movePlayer) {
         transformAnim().MoveTo(me()->transform(), playerBeginPos->position(), kWalkInTime,
                                Bind([this] { me()->StopMove(); }));
@@ -113,11 +123,22 @@ void LevelEndCtrl::OnRoundClear(Round& round) {
         return;
     mBattleController()->win = true;
     OnGameEnd();
+    Celebrate();
     ClearData();
     setGiantIndex(giantIndex() < std::numeric_limits<int>::max() ? giantIndex() + 1 : 0);
     setBattleFieldIndex(battleFieldIndex() + 1);
     Analytics::DesignEvent(
         Format("RoundClear{0}_Level{1}_Map{2}", battleFieldIndex(), level(), mBattleController()->mapId()));
+}
+
+void LevelEndCtrl::Celebrate() {
+    const Ref<Giant> giant = me() ? me()->giant() : nullptr;
+    if (!giant)
+        return;
+    giant->SetAnimatorBool("Win", true);
+    const Vec3 position = giant->transform().position();
+    SpawnEffect(victoryFx, transform(), position);
+    AudioController::instance().PlayBattleSound("sound_achieved", position);
 }
 
 void LevelEndCtrl::OnGameEnd() {

@@ -27,6 +27,8 @@ public:
     Ref<SceneObject> battleGo;       ///< Holds the battlefields; hidden until the door opens.
     Ref<Transform> playerBeginPos;
     std::vector<Ref<SceneObject>> battleFields;
+    Ref<Transform> ladderSteps;  ///< Sinks away when the player has chosen the yard.
+    Ref<SceneObject> victoryFx;  ///< A template.
 
     static void Describe(Fields<LevelEndCtrl>& fields);
 
@@ -60,6 +62,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+
+    void Celebrate();
 
     Ref<GameUI> m_GameUI;
     std::vector<Ref<Smelter>> m_Smelters;

@@ -15,6 +15,8 @@ namespace {
 
 /// An offset shorter than this is a finger that stays.
 constexpr float kStillOffset = 0.05f;
+/// Stands for a finger that was already down when polling ended. Its events may go to another widget.
+constexpr int kAdoptedPointerId = -101;
 
 /// Into the UI camera's world, whose units are reference pixels on a screen of any size.
 Vec3 ToUIWorld(Vec2 screenPosition) {
@@ -57,12 +59,10 @@ void JoyPadEvent::SetAvoidCheckRange(float minX, float maxX, float minY, float m
 }
 
 void JoyPadEvent::OnPointerDown(const PointerEvent& event) {
-    if (m_PointerId != noPointerId)
+    if (m_PointerId != noPointerId && m_PointerId != kAdoptedPointerId)
         return;
     m_PointerId = event.pointerId;
-    const Vec2 point = Input::mousePosition();
-    m_StartPos = ToUIWorld(point);
-    joyPad->SetPosition(ToLocal(*joyPad->joinPadView->parent(), point));
+    CentreOnPointer();
 }
 
 void JoyPadEvent::OnDrag(const PointerEvent& event) {
@@ -89,10 +89,29 @@ void JoyPadEvent::OnFrame() {
         return;
     if (joyPad->stayStopMode) {
         PollPointer();
-    } else if (m_PointerId != noPointerId) {
+        return;
+    }
+    if (std::exchange(m_HasPointerDown, false) && Input::MouseHeld(0))
+        AdoptPolledPress();
+    if (m_PointerId == kAdoptedPointerId && !Input::MouseHeld(0)) {
+        m_PointerId = noPointerId;
+        Release(Vec2(0));
+    }
+    if (m_PointerId != noPointerId) {
         joyPad->ShowView();
         joyPad->SetBallOffset(GetOffset(ToUIWorld(Input::mousePosition())));
     }
+}
+
+void JoyPadEvent::AdoptPolledPress() {
+    m_PointerId = kAdoptedPointerId;
+    CentreOnPointer();
+}
+
+void JoyPadEvent::CentreOnPointer() {
+    const Vec2 point = Input::mousePosition();
+    m_StartPos = ToUIWorld(point);
+    joyPad->SetPosition(ToLocal(*joyPad->joinPadView->parent(), point));
 }
 
 void JoyPadEvent::OnDeactivate() {

@@ -33,6 +33,9 @@ private:
     void OnDeactivate() override;
 
     bool IsOverOtherUI();
+    /// Lets a finger that is held through a change of mode steer on from where it is.
+    void AdoptPolledPress();
+    void CentreOnPointer();
     void PollPointer();
     void PollRelease();
     void Release(Vec2 position);

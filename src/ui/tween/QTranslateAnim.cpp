@@ -4,6 +4,7 @@
 #include "core/GameDebug.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/World.h"
 #include "platform/services/Format.h"
 
 namespace ember {
@@ -11,6 +12,12 @@ namespace {
 
 /// Times closer than this count as the same.
 constexpr float kTimeTolerance = 0.0001f;
+
+/// Movers overlap, so the first one borrows the physics step and the last one gives it back.
+struct StepLoan {
+    int movers = 0;
+    float originalFixedDeltaTime = 0.02f;
+};
 
 }  // namespace
 
@@ -29,12 +36,19 @@ void QTranslateAnim::OnCreate() {
 }
 
 void QTranslateAnim::OnStart() {
-    originalFixedDeltaTime = Time::physicsStep();
+    StepLoan& loan = World::Use<StepLoan>();
+    if (loan.movers++ == 0)
+        loan.originalFixedDeltaTime = Time::physicsStep();
+    m_HoldsStep = true;
     Time::setPhysicsStep(UseFixedDeltaTime);
 }
 
 void QTranslateAnim::OnRemove() {
-    Time::setPhysicsStep(originalFixedDeltaTime);
+    if (!m_HoldsStep)
+        return;
+    StepLoan& loan = World::Use<StepLoan>();
+    if (--loan.movers == 0)
+        Time::setPhysicsStep(loan.originalFixedDeltaTime);
 }
 
 void QTranslateAnim::setIsRigidBody(bool isRigidBody) {

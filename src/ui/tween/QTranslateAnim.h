@@ -31,7 +31,7 @@ private:
 };
 
 /// Moves its object in the physics step: by forces, and toward a target along a curve.
-/// It sets the world's physics step to UseFixedDeltaTime while it exists, and waits while the step is longer.
+/// It sets the world's physics step to UseFixedDeltaTime while any mover exists, and waits while the step is longer.
 class QTranslateAnim : public Component {
 public:
     static constexpr float UseFixedDeltaTime = 1.0f / 60;
@@ -82,7 +82,7 @@ private:
 
     bool m_IsRigidbody = false;
     Ref<RigidBody> m_RigidBody;
-    float originalFixedDeltaTime = 0.02f;
+    bool m_HoldsStep = false;
 
     bool moveToTarget = false;
     Vec3 m_TargetPos{0};
