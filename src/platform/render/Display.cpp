@@ -3,6 +3,7 @@
 #include "platform/services/Format.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -14,6 +15,15 @@ bool IsWindowless(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+/// A software rasteriser takes and frees megabytes in every picture. Were they handed back to the system each time,
+/// faulting them in again could take longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
 }  // namespace
 
 Display::Display(const Options& options) {
@@ -23,6 +33,7 @@ Display::Display(const Options& options) {
         throw std::runtime_error(sentence);
     };
 
+    KeepFreedMemory();
     // With a window, SIGINT and SIGTERM arrive as its quit event; without one nobody would read that.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.visible ? "0" : "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
