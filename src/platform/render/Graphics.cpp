@@ -1,5 +1,6 @@
 #include "platform/render/Graphics.h"
 
+#include "platform/render/FilterBudget.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/ScenePainter.h"
@@ -50,11 +51,6 @@ struct SmoothTarget {
     gl::Renderbuffer resolvedColor;
 };
 
-void ClearToBars() {
-    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
 Pixels Read(GLuint framebuffer, const Viewport& area) {
     Pixels pixels{area.width, area.height, 4, std::vector<std::uint8_t>(std::size_t(area.width) * area.height * 4)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -87,15 +83,17 @@ struct Graphics::Parts {
     gl::ScenePainter painter{context};
     std::optional<SmoothTarget> target;
     Viewport viewport;
+    FilterBudget filterBudget;
     bool smooth = !IsSoftwareRasteriser();
 
     void Paint(GLuint framebuffer, const Viewport& area, bool smoothly) {
         context.framebuffer = framebuffer;
         context.viewport = area;
         context.smooth = smoothly;
+        context.filtered = !smoothly && filterBudget.affordable();
         context.stats = {};
         context.BindTarget();
-        ClearToBars();
+        glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
         painter.Paint();
         context.cache.EndPicture();
     }
@@ -136,12 +134,15 @@ void Graphics::Draw(const Viewport& viewport) {
 
     m_Parts->viewport = viewport;
     if (!m_Parts->smooth) {
+        const auto start = std::chrono::steady_clock::now();
         m_Parts->Paint(0, viewport, false);
+        Finish();
+        m_Parts->filterBudget.AddPicture(std::chrono::steady_clock::now() - start);
         return;
     }
     m_Parts->PaintSmoothly(viewport.width, viewport.height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ClearToBars();
+    glClear(GL_COLOR_BUFFER_BIT);
     m_Parts->target->Copy(m_Parts->target->resolved, 0, viewport.x, viewport.y);
 }
 

@@ -27,7 +27,8 @@ public:
     Graphics();
     ~Graphics();
 
-    /// Multisampled edges and softer shadows: on by default on a GPU, off on a software rasteriser.
+    /// Multisampled edges and softer shadows: on by default on a GPU, off on a software rasteriser. There the edges
+    /// are filtered instead, for as long as the pictures leave time for it.
     bool smooth() const;
     void setSmooth(bool smooth);
 

@@ -2,6 +2,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Environment.h"
+#include "platform/render/FilterBudget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "support/WorldTest.h"
@@ -140,6 +141,48 @@ TEST_F(GraphicsTest, SpritesAndTrailsAreHiddenByWhatStandsInFront) {
     EXPECT_TRUE(Near(SeenAt({0, -3, 8}), Vec3(1), kShade));
     RunSeconds(1);
     EXPECT_TRUE(Near(SeenAt({0, -3, 8}), kBlue, kShade));
+}
+
+TEST_F(GraphicsTest, ASlantedEdgeIsSoftenedInEitherMode) {
+    Cube("at: [0, 0, 4], turn: [0, 0, 30]", "color: FFFF00");
+    for (const bool smooth : {false, true}) {
+        graphics.setSmooth(smooth);
+        graphics.Draw();
+        const Pixels pixels = graphics.ReadPixels();
+        int between = 0;
+        for (std::size_t red = 0; red < pixels.bytes.size(); red += 4)
+            between += pixels.bytes[red] > 40 && pixels.bytes[red] < 215;
+        // The outline is some 160 pixels long.
+        EXPECT_GT(between, 80);
+        EXPECT_LT(between, 320);
+    }
+}
+
+TEST_F(GraphicsTest, WarmingUpShowsNothingAndComesToAnEnd) {
+    Cube("at: [0, 0, 4]", "color: FF0000");
+    graphics.Draw();
+    const Pixels plain = graphics.ReadPixels();
+    const int calls = graphics.stats().drawCalls;
+
+    graphics.WarmUp();
+    for (int picture = 0; picture < 20; ++picture) {
+        graphics.Draw();
+        ASSERT_EQ(graphics.ReadPixels().bytes, plain.bytes);
+    }
+    EXPECT_EQ(graphics.stats().drawCalls, calls);
+}
+
+TEST(FilterBudget, OutlastsAStallPausesOnASlowMachineAndReturnsOnlyWithRoomToSpare) {
+    FilterBudget budget;
+    const auto round = [&](int first, int rest) {
+        for (int picture = 0; picture < FilterBudget::kRound; ++picture)
+            budget.AddPicture(std::chrono::milliseconds(picture == 0 ? first : rest));
+        return budget.affordable();
+    };
+    EXPECT_TRUE(round(900, 8));
+    EXPECT_FALSE(round(11, 11));
+    EXPECT_FALSE(round(8, 8));
+    EXPECT_TRUE(round(5, 5));
 }
 
 TEST_F(GraphicsTest, ThePictureFillsItsViewportAndARequestedCaptureIsWrittenUpright) {

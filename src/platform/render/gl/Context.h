@@ -14,6 +14,7 @@ struct Context {
     Viewport viewport;
     GLuint framebuffer = 0;
     bool smooth = false;
+    bool filtered = false;  ///< Whether edges go through the EdgeFilter.
 
     void BindTarget() const {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -20,6 +20,10 @@ float HaloStrength(const Material& material) {
     return material.halo * Clamp01((heat - kHaloThreshold) / (1 - kHaloThreshold));
 }
 
+bool Clears(const Camera* camera) {
+    return camera->clearMode != ClearMode::Depth;
+}
+
 PassUniforms PassFor(const Camera& camera, const Atmosphere& air, const Viewport& viewport) {
     const Vec3 toLight = -Normalized(air.lightDirection);
     const Vec3 back = -camera.transform().forward();
@@ -66,10 +70,15 @@ void ScenePainter::Paint() {
     for (Drawable* drawable : scene.drawables)
         Guard([&] { m_Drawables.emplace_back(drawable, drawable->drawOrder()); });
     glDepthFunc(GL_LEQUAL);
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     std::vector<Camera*> cameras = scene.cameras;
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    // A camera that clears hides all before it.
+    while (!cameras.empty() && std::any_of(cameras.begin() + 1, cameras.end(), Clears))
+        cameras.erase(cameras.begin());
+    if (cameras.empty() || !Clears(cameras.front()))
+        glClear(GL_COLOR_BUFFER_BIT);
     for (const Camera* camera : cameras)
         PaintCamera(*camera);
 
@@ -82,6 +91,9 @@ void ScenePainter::Paint() {
 }
 
 void ScenePainter::PaintCamera(const Camera& camera) {
+    const bool clears = Clears(&camera);
+    if (m_Context.filtered && !camera.orthographic && clears)
+        m_Edges.Begin();
     const Atmosphere& air = Environment::current();
     PassUniforms pass = PassFor(camera, air, m_Context.viewport);
     View view{.camera = camera,
@@ -101,9 +113,9 @@ void ScenePainter::PaintCamera(const Camera& camera) {
     if (m_Rehearsal && view.light)
         GatherRehearsal();
 
-    const bool onlyCanvases =
-        camera.clearMode == ClearMode::Depth && m_Solid.empty() &&
-        std::ranges::all_of(m_Layers, [](auto& layer) { return layer.space == DrawSpace::Camera; });
+    const bool onlyCanvases = !clears && m_Solid.empty() && std::ranges::all_of(m_Layers, [](auto& layer) {
+        return layer.space == DrawSpace::Camera;
+    });
     if (onlyCanvases) {
         PaintLayers(&camera, pass);
         return;
@@ -112,12 +124,12 @@ void ScenePainter::PaintCamera(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     if (view.light)
         m_Shadows.Paint(m_Meshes, m_Casters, pass);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(clears ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     if (camera.clearMode == ClearMode::Color)
         pass.skyTop = pass.skyHorizon = camera.backgroundColor;
     m_Context.shaders.SetPass(pass);
     m_Meshes.Paint(m_Solid, Program::Surface);
-    if (camera.clearMode != ClearMode::Depth)
+    if (clears)
         PaintSky();
     PaintLayers(&camera, pass);
 }
@@ -217,6 +229,8 @@ void ScenePainter::PaintLayers(const Camera* camera, const PassUniforms& pass) {
     for (const Layer& layer : m_Layers) {
         if (layer.space != space) {
             m_Quads.Flush();
+            m_Edges.End();
+            glEnable(GL_BLEND);
             space = layer.space;
             SetEnabled(GL_DEPTH_TEST, space == DrawSpace::World);
             m_Context.shaders.SetPass(space == DrawSpace::Camera || space == DrawSpace::Overlay ? ScreenPass() : pass);
@@ -231,6 +245,7 @@ void ScenePainter::PaintLayers(const Camera* camera, const PassUniforms& pass) {
         }
     }
     m_Quads.Flush();
+    m_Edges.End();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

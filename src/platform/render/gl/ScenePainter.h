@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Frustum.h"
+#include "platform/render/gl/EdgeFilter.h"
 #include "platform/render/gl/QuadPainter.h"
 #include "platform/render/gl/Rehearsal.h"
 #include "platform/render/gl/ShadowMap.h"
@@ -14,7 +15,7 @@ namespace ember::gl {
 class ScenePainter {
 public:
     explicit ScenePainter(Context& context)
-        : m_Context(context), m_Meshes(context), m_Quads(context), m_Shadows(context) {}
+        : m_Context(context), m_Meshes(context), m_Quads(context), m_Shadows(context), m_Edges(context) {}
 
     void Paint();
     void StartRehearsal() { m_Rehearsal.emplace(); }
@@ -45,6 +46,7 @@ private:
     MeshPainter m_Meshes;
     QuadPainter m_Quads;
     ShadowMap m_Shadows;
+    EdgeFilter m_Edges;
     std::optional<Rehearsal> m_Rehearsal;
     VertexArray m_NoVertices;
     std::vector<std::pair<Drawable*, DrawOrder>> m_Drawables;

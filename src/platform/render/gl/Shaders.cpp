@@ -189,6 +189,35 @@ out vec4 oColor;
 void main() { oColor = vec4(SkyAt(gl_FragCoord.y), 1.0); }
 )";
 
+constexpr const char* kEdgesVertex = R"(
+out vec2 vUv;
+void main() {
+    vUv = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Three look-ups a pixel. Each pixel of a 2 x 2 block looks outward, and derivatives share what the four found.
+constexpr const char* kEdgesFragment = R"(
+in vec2 vUv;
+out vec4 oColor;
+uniform sampler2D uTexture;
+vec4 At(vec2 uv) { return textureLod(uTexture, uv, 0.0); }
+void main() {
+    vec2 pixel = vec2(dFdx(vUv.x), dFdy(vUv.y));
+    vec2 outward = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+    vec4 corner = At(vUv + outward * pixel);
+    float light = dot(corner.rgb, vec3(0.4, 0.45, 0.15));
+    vec2 slope = vec2(dFdx(light), dFdy(light));
+    slope -= vec2(dFdy(slope.x), dFdx(slope.y)) * outward.yx;
+    vec2 along = vec2(-slope.y, slope.x) * inversesqrt(dot(slope, slope) + 0.0002);
+    // The nearer an edge is to level or upright, the longer are its steps.
+    float reach = max(1.15 - 2.5 * abs(along.x * along.y), 0.55);
+    along *= pixel * (reach * min(corner.a * 1.5, 1.0));
+    oColor = vec4(0.5 * (At(vUv + along).rgb + At(vUv - along).rgb), 1.0);
+}
+)";
+
 constexpr const char* kQuadsVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aUvField;
@@ -227,6 +256,7 @@ std::pair<std::string, std::string> Sources(Program program) {
     case Program::Surface: return {std::string(kPlacement) + kSurfaceVertex, kSurfaceFragment};
     case Program::Depth: return {std::string(kPlacement) + kDepthVertex, kDepthFragment};
     case Program::Sky: return {kSkyVertex, kSkyFragment};
+    case Program::Edges: return {kEdgesVertex, kEdgesFragment};
     default: return {kQuadsVertex, kQuadsFragment};
     }
 }

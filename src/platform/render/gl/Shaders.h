@@ -24,7 +24,7 @@ struct PassUniforms {
     Vec4 shadow;  ///< Scale and offset from distance to faded shadow; a texel in the world; a texel in the map.
 };
 
-enum class Program { Surface, Depth, Sky, Quads };
+enum class Program { Surface, Depth, Sky, Edges, Quads };
 
 enum Feature : unsigned {
     kTextured = 1 << 0,
