@@ -17,6 +17,7 @@ if(EMBERSPIKE_SANITIZE)
   add_link_options(-fsanitize=${EMBERSPIKE_SANITIZE})
 endif()
 
+# Used where it is installed, but not asked for: it makes a first build a third slower.
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
