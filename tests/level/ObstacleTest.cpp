@@ -9,6 +9,7 @@
 #include "level/player/PlayerWithWeapon.h"
 #include "level/props/Prop.h"
 #include "level/roles/ColliderTrigger.h"
+#include "level/track/SinkWhenPassed.h"
 #include "platform/geometry/MeshSlicer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
@@ -165,6 +166,21 @@ TEST_F(ObstacleTest, EveryWayThroughWorksAtAnySpeedAndGivesTheSteeringBack) {
             EXPECT_EQ(player->moveSlowRate, player->originalMoveSlowRate);
             Close();
         }
+    }
+}
+
+TEST_F(ObstacleTest, WhatWouldHideTheRunnerLeavesOnceItIsPassed) {
+    for (const char* item : {"MeltWall", "Snow"}) {
+        SCOPED_TRACE(item);
+        Start(Format("{{use: Track/{}, at: [0, 0, 14]}}", item));
+        SetNail(2.5f, 1);
+        player->temperature = 1000;
+        const Ref<SinkWhenPassed> obstacle = Find<SinkWhenPassed>();
+        ASSERT_TRUE(RunPast(14.5f));
+        EXPECT_EQ(obstacle->transform().position().y, 0);
+        ASSERT_TRUE(RunPast(19));
+        EXPECT_FALSE(obstacle->object().activeSelf());
+        Close();
     }
 }
 

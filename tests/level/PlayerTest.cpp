@@ -226,9 +226,19 @@ TEST_F(PlayerTest, TheSwordTakesTheNailsPlaceAndItsSize) {
     EXPECT_TRUE(player->nailCol->object().activeInHierarchy());
 
     holder.Init(WeaponType::Weapon_Sword);
-    player->Die("");
-    RunFrames(2);
+    player->AddScale(SizeType::Radius, -10, true);
+    RunSeconds(0.5f);
     EXPECT_FALSE(sword->transform().IsChildOf(player->transform()));
+    EXPECT_LT(sword->transform().position().y, 0.2f);
+    EXPECT_FALSE(player->nailCol->object().activeInHierarchy());
+}
+
+TEST_F(PlayerTest, AnyDeathDropsTheNail) {
+    Start();
+    player->Die("EnemySize");
+    RunSeconds(1.2f);
+    EXPECT_NEAR(player->nailParent->position().y, 0, 0.2f);
+    EXPECT_EQ(Analytics::Count("Fail_EnemySize_Map1"), 1);
 }
 
 TEST_F(PlayerTest, TheNailBendsAndMeltsAway) {

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Screen.h"
 #include "ui/tween/QTransformAnim.h"
 
@@ -62,6 +63,7 @@ void SwordsmanCamera::Describe(Fields<SwordsmanCamera>& fields) {
     fields.Add("camPos2", &SwordsmanCamera::camPos2);
     fields.Add("target", &SwordsmanCamera::target);
     fields.Add("lerpY", &SwordsmanCamera::lerpY);
+    fields.Add("levelEndShadowDistance", &SwordsmanCamera::levelEndShadowDistance);
 }
 REGISTER_COMPONENT(SwordsmanCamera);
 
@@ -82,6 +84,11 @@ void SwordsmanCamera::CameraFitScreen(ember::Camera& camera, float) {
         const Vec3 from = Camera()->transform().localPosition();
         camera.transform().setLocalPosition(Lerp(from, camPos2->localPosition(), narrowness - 1));
     }
+}
+
+void SwordsmanCamera::ShowLevelEndCam() {
+    m_State = State_LevelEnd;
+    Environment::current().shadowDistance = levelEndShadowDistance;
 }
 
 void SwordsmanCamera::ShowSkinCam() {

@@ -46,11 +46,12 @@ public:
     Ref<Transform> camPos2;         ///< A sibling of the camera: its place on the narrowest screens.
     Ref<Player> target;             ///< The level's player when unset.
     float lerpY = 0.02f;
+    float levelEndShadowDistance = 34;  ///< That pose is farther from the ground than the running one.
 
     static void Describe(Fields<SwordsmanCamera>& fields);
 
     void ShowNormalCam() { m_State = State_Normal; }
-    void ShowLevelEndCam() { m_State = State_LevelEnd; }
+    void ShowLevelEndCam();
     void ShowSkinCam();
     /// Pulls a camera back on screens narrower than 9:16, so that the track's width stays in view.
     void CameraFitScreen(ember::Camera& camera, float rate = 0);

@@ -2,12 +2,14 @@
 
 #include "core/GameDebug.h"
 #include "level/battle/MBattleController.h"
+#include "level/player/NailCol.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerWeapon.h"
 #include "level/player/PlayerWithWeapon.h"
 #include "level/roles/ActionTransition.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/services/Format.h"
+#include "ui/tween/QTransformAnim.h"
 
 namespace ember {
 namespace {
@@ -18,9 +20,20 @@ constexpr float kVaultTime = 0.6f;
 constexpr float kVaultExecuteTime = 0.2f;
 constexpr float kVaultHoldTime = 0.2f;
 constexpr float kVaultReachLoss = 0.5f;  // How much less high the player gets than the nail reaches.
+constexpr float kDropTime = 0.3f;
+constexpr float kLyingHeight = 0.08f;
 
 Player& PlayerOf(const ActionState& state) {
     return dynamic_cast<Player&>(state.role());
+}
+
+void DropWeapon(Player& player) {
+    Transform& weapon = player.weaponCtrl()->usingWeapon()->transform();
+    weapon.SetParent(player.transform().parent());
+    const Vec3 from = weapon.position();
+    QTransformAnim& anim = player.mBattleController()->transformAnim();
+    anim.MoveTo(weapon, {from.x, std::min(player.transform().position().y, 0.0f) + kLyingHeight, from.z}, kDropTime);
+    anim.RotateTo(weapon, AngleAxis(weapon.eulerAngles().y, kUp), kDropTime);
 }
 
 }  // namespace
@@ -96,8 +109,11 @@ void ActionStatePlayerDie::OnEnter(FSMState* preState) {
     ActionStateDie::OnEnter(preState);
     Player& player = PlayerOf(*this);
     player.mBattleController()->fail = true;
+    // What the player held falls too, or it would hang in the air.
     if (player.useWeapon())
-        player.weaponCtrl()->usingWeapon()->transform().SetParent(player.transform().parent());
+        DropWeapon(player);
+    else if (!player.achieved && !player.nailCol->dead)
+        player.nailCol->Die("");
 }
 
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace ember {
 namespace {
@@ -55,7 +56,8 @@ Display::Display(const Options& options) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    const Uint32 flags = options.visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (options.visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+    m_ShowOnPresent = options.visible;
     m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_OPENGL | flags);
     if (m_Window)
@@ -90,6 +92,8 @@ int Display::pixelHeight() const {
 }
 
 void Display::Present() {
+    if (std::exchange(m_ShowOnPresent, false))
+        SDL_ShowWindow(m_Window);
     SDL_GL_SwapWindow(m_Window);
 }
 

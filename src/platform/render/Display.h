@@ -33,6 +33,7 @@ private:
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
+    bool m_ShowOnPresent = false;  ///< The window appears with its first picture, or it would flash black.
 };
 
 }  // namespace ember
