@@ -119,7 +119,7 @@ void GpuCache::BindTexture(const Texture& texture, float pixelsPerUnit, bool rep
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (texture.scalable()) {
-        const float worldScale = kWorldSide / std::max(texture.size().x, texture.size().y);
+        const float worldScale = std::min(kWorldSide / std::max(texture.size().x, texture.size().y), texture.detail());
         Guard([&] { gpu.svgBytes = StoreColors(texture.Rasterize(mipmaps ? worldScale : scale), mipmaps); });
     } else if (texture.pixels().channels == 1) {
         StoreLevel(0, texture.pixels());
