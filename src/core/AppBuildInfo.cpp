@@ -1,16 +1,16 @@
 #include "core/AppBuildInfo.h"
 
-#include <charconv>
-#include <optional>
-#include <stdexcept>
-#include <vector>
-
 #include "core/GameDebug.h"
 #include "platform/content/ResourceTree.h"
 #include "platform/services/Calendar.h"
 #include "platform/services/Device.h"
+#include "platform/services/Parse.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 namespace ember::AppBuildInfo {
 namespace {
@@ -20,17 +20,8 @@ constexpr std::size_t kMaxVersionParts = 3;
 constexpr std::size_t kMaxPartDigits = 3;
 constexpr int kPartWeight = 1000;
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 std::optional<int> ParseInt(std::string_view text) {
-    text = Trim(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    return ParseNumber<int>(Trim(text));
 }
 
 /// Trimmed; empty when there is no colon.

@@ -1,12 +1,12 @@
 #include "core/AsyncHttpRequest.h"
 
-#include <atomic>
-#include <mutex>
-#include <stdexcept>
-
 #include "core/DelayDoAction.h"
 #include "core/GameDebug.h"
 #include "platform/services/Unicode.h"
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
 
 namespace ember {
 namespace {

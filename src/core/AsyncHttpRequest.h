@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/HttpRequestForm.h"
+#include "platform/services/Http.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "core/HttpRequestForm.h"
-#include "platform/services/Http.h"
 
 namespace ember {
 

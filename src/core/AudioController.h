@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "core/Audio.h"
 #include "core/IAudioSetting.h"
 #include "platform/audio/AudioSource.h"
+
+#include <string_view>
+#include <vector>
 
 namespace ember {
 

@@ -1,10 +1,10 @@
 #include "core/CommonFunctions.h"
 
-#include <limits>
-
 #include "core/TextOf.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Unicode.h"
+
+#include <limits>
 
 namespace ember::CommonFunctions {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/scene/SceneObject.h"
+#include "platform/services/Calendar.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "platform/scene/SceneObject.h"
-#include "platform/services/Calendar.h"
 
 namespace ember {
 
@@ -17,10 +17,8 @@ namespace CommonFunctions {
 /// Destroys the object of every item, be it an object, a transform or a component, and empties the list.
 template <class T>
 void ClearList(std::vector<Ref<T>>& list) {
-    for (const Ref<T>& item : std::exchange(list, {})) {
-        if (item)
-            Destroy(item->object());
-    }
+    for (const Ref<T>& item : std::exchange(list, {}))
+        DestroyObject(item);
 }
 
 /// Wall-clock seconds since 1970 UTC.

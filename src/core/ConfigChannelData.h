@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/scene/Component.h"
+
 #include <string>
 #include <vector>
-
-#include "platform/scene/Component.h"
 
 namespace ember {
 

@@ -1,12 +1,12 @@
 #include "core/DelayDoAction.h"
 
+#include "platform/scene/Event.h"
+#include "platform/services/Format.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
-
-#include "platform/scene/Event.h"
-#include "platform/services/Format.h"
 
 namespace ember {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/AtomLock.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
-
-#include "core/AtomLock.h"
 
 namespace ember {
 

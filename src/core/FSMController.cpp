@@ -1,8 +1,8 @@
 #include "core/FSMController.h"
 
-#include <algorithm>
-
 #include "core/GameDebug.h"
+
+#include <algorithm>
 
 namespace ember {
 

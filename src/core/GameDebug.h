@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/TextOf.h"
+#include "platform/services/Log.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/TextOf.h"
-#include "platform/services/Log.h"
 
 /// The game's log. Only errors and exceptions are written; any thread may call it.
 namespace ember::GameDebug {

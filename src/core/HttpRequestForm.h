@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/TextOf.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-#include "core/TextOf.h"
 
 namespace ember {
 

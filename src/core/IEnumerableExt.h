@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Sequence.h"
+#include "core/TextOf.h"
+
 #include <functional>
 #include <limits>
 #include <optional>
@@ -7,9 +10,6 @@
 #include <stdexcept>
 #include <tuple>
 #include <vector>
-
-#include "core/Sequence.h"
-#include "core/TextOf.h"
 
 namespace ember::ActionExt {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/math/Math.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "platform/math/Math.h"
 
 /// Functions and curves through points of the plane. Angles are radians.
 /// Points that define no answer throw std::invalid_argument.

@@ -1,14 +1,14 @@
 #include "core/Localization.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/GameDebug.h"
 #include "platform/content/ResourceTree.h"
 #include "platform/scene/World.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Prefs.h"
+
+#include <algorithm>
+#include <array>
 
 namespace ember {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/content/ContentEnum.h"
+
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "platform/content/ContentEnum.h"
 
 namespace ember {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "core/AtomLock.h"
 #include "platform/scene/Component.h"
+
+#include <vector>
 
 namespace ember {
 

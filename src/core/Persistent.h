@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/scene/SceneObject.h"
+
+#include <string>
 
 namespace ember {
 

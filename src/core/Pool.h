@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/scene/Component.h"
+
+#include <vector>
 
 namespace ember {
 

@@ -1,14 +1,14 @@
 #include "core/RealRandom.h"
 
+#include "core/GameDebug.h"
+#include "platform/services/Random.h"
+
 #include <array>
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include "core/GameDebug.h"
-#include "platform/services/Random.h"
 
 namespace ember {
 

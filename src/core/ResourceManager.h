@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "core/GameDebug.h"
 #include "platform/content/Resources.h"
+
+#include <string>
+#include <string_view>
 
 namespace ember {
 

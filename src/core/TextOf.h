@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/math/Math.h"
+#include "platform/services/Format.h"
+
 #include <concepts>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "platform/math/Math.h"
-#include "platform/services/Format.h"
 
 namespace ember {
 

@@ -2,10 +2,10 @@
 
 #include "core/GameDebug.h"
 #include "platform/content/Fields.h"
+#include "platform/services/Parse.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 
-#include <charconv>
 #include <set>
 
 namespace ember {
@@ -27,15 +27,6 @@ struct Tally {
         return entries[place->second].second;
     }
 };
-
-/// 0 for what is no number. Blanks may pad it.
-std::int64_t ParseUserId(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text = text.substr(0, text.find_last_not_of(' ') + 1);
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return error == std::errc{} && end == text.data() + text.size() ? id : 0;
-}
 
 }  // namespace
 
@@ -87,7 +78,7 @@ bool DataAnalyseController::AnalyseClientLogs() {
         const std::string line = text.substr(begin, text.find('\n', begin) - begin);
         begin += line.size() + 1;
         const auto [time, address, user, event, message] = GetClientLogValues(line);
-        if (const std::int64_t id = ParseUserId(user); id != 0)
+        if (const std::int64_t id = ParseNumber<std::int64_t>(Trim(user)).value_or(0); id != 0)
             users.insert(id);
         ++events[event];
         linesByAddress[address] += line + '\n';

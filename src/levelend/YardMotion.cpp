@@ -1,6 +1,8 @@
 #include "levelend/YardMotion.h"
 
 #include "core/RealRandom.h"
+#include "level/battle/BattleController.h"
+#include "platform/physics/RigidBody.h"
 #include "ui/tween/QTransformAnim.h"
 
 namespace ember {
@@ -28,6 +30,18 @@ void Toss(QTransformAnim& anim, Transform& item, const Vec3& target, float time,
         if (anim)
             anim->MoveTo(item, target, time / 2, item->Bind([onEnd] { Call(onEnd); }));
     }));
+}
+
+float RandomBrickPush() {
+    return float(RealRandom().Random(10, 30));
+}
+
+void ThrowBrick(RigidBody& brick, const Transform& wall, const Vec3& from, float lifeTime) {
+    brick.setIsKinematic(false);
+    brick.AddImpulse(Normalized(brick.position() - from) * RandomBrickPush());
+    brick.object().setLayer(BattleController::layerIgnoreRaycast());
+    brick.transform().SetParent(wall.parent());
+    Destroy(brick.object(), lifeTime);
 }
 
 QTransformAnim& LinearAnim(const Component& owner, Ref<QTransformAnim>& cache) {

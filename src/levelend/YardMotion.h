@@ -6,6 +6,7 @@
 namespace ember {
 
 class QTransformAnim;
+class RigidBody;
 
 /// Shows an object and grows it from almost nothing to scale 1, in 0.2 s.
 void PopIn(QTransformAnim& anim, Transform& target);
@@ -13,6 +14,11 @@ void PopIn(QTransformAnim& anim, Transform& target);
 void PopOut(QTransformAnim& anim, Transform& target, Action onEnd = {});
 /// Throws an item to a world position, over a high point halfway.
 void Toss(QTransformAnim& anim, Transform& item, const Vec3& target, float time, Action onEnd);
+
+/// The size of an impulse or a torque on a brick that is thrown.
+float RandomBrickPush();
+/// Frees a brick of a collapsing wall, and throws it away from a point. It meets only the ground from then on.
+void ThrowBrick(RigidBody& brick, const Transform& wall, const Vec3& from, float lifeTime);
 
 /// The tween tool in `cache`, added to the owner's object with a linear curve on first use.
 QTransformAnim& LinearAnim(const Component& owner, Ref<QTransformAnim>& cache);

@@ -19,11 +19,6 @@ void FadeOut(Ref<PanelCommon> panel) {
     panel->PlayHideAnim();
 }
 
-void Delete(Ref<PanelCommon> panel) {
-    if (panel)
-        Destroy(panel->object());
-}
-
 void ReturnHome(const ViewController& display) {
     if (display.deletePreView)
         display.GetInParents<MBattleSceneController>()->ShowBattleUI();

@@ -28,7 +28,6 @@ Ref<Panel> Open(ViewController& display, std::string_view path, std::string_view
 
 /// The panel outlives its fade, so from now on it lets touches through to the home screen.
 void FadeOut(Ref<PanelCommon> panel);
-void Delete(Ref<PanelCommon> panel);
 
 /// Brings the home screen back, and makes its panel anew if the display had covered it.
 void ReturnHome(const ViewController& display);

@@ -41,6 +41,10 @@ public:
     static constexpr char putupFxPath[] = "Scene/Battle/Effects/PutupFX";
     static constexpr char downFxPath[] = "Scene/Battle/Effects/DownFX";
     static constexpr char winFX[] = "Scene/Battle/Effects/WinFX";
+    static constexpr char meltBurstFX[] = "Scene/Battle/Effects/MeltBurst";
+    static constexpr char debrisFX[] = "Scene/Battle/Effects/Debris";
+    static constexpr char fireOutFX[] = "Scene/Battle/Effects/FireOut";
+    static constexpr char sparksFX[] = "Scene/Battle/Effects/Sparks";
     static constexpr char hitFxPath[] = "Scene/Battle/Effects/HitFX.prefab";
     static constexpr char growUpFxPath[] = "Scene/Battle/Effects/GrowUpFX.prefab";
     static constexpr char dizzyFXPath[] = "Scene/Battle/Effects/xuanyun.prefab";

@@ -1,14 +1,13 @@
 #include "core/AsyncHttpRequest.h"
+#include "core/DelayDoAction.h"
+#include "core/MainThreadDispatcher.h"
+#include "support/LoopbackServer.h"
+#include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <future>
-
-#include "core/DelayDoAction.h"
-#include "core/MainThreadDispatcher.h"
-#include "support/LoopbackServer.h"
-#include "support/WorldTest.h"
 
 namespace ember {
 namespace {

@@ -1,5 +1,4 @@
 #include "core/AudioController.h"
-
 #include "core/ResourceManager.h"
 #include "support/WorldTest.h"
 

@@ -1,8 +1,3 @@
-#include <gmock/gmock.h>
-
-#include <atomic>
-#include <numeric>
-
 #include "core/DelayDestroy.h"
 #include "core/DelayDoAction.h"
 #include "core/DoActionDelay.h"
@@ -10,6 +5,11 @@
 #include "platform/scene/Scenes.h"
 #include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <numeric>
 
 namespace ember {
 namespace {

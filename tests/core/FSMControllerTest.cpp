@@ -1,5 +1,4 @@
 #include "core/FSMController.h"
-
 #include "platform/services/Format.h"
 #include "support/WorldTest.h"
 

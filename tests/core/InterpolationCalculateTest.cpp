@@ -1,5 +1,4 @@
 #include "core/InterpolationCalculate.h"
-
 #include "support/WorldTest.h"
 
 namespace ember::InterpolationCalculate {

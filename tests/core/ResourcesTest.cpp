@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "core/AppBuildInfo.h"
 #include "core/DelayDestroy.h"
 #include "core/Localization.h"
@@ -10,6 +8,8 @@
 #include "platform/storage/Json.h"
 #include "platform/storage/Prefs.h"
 #include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
 
 namespace ember {
 namespace {

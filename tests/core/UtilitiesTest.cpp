@@ -1,8 +1,3 @@
-#include <gmock/gmock.h>
-
-#include <climits>
-#include <set>
-
 #include "core/CommonFunctions.h"
 #include "core/FloatExt.h"
 #include "core/GameDebug.h"
@@ -13,6 +8,11 @@
 #include "platform/services/Random.h"
 #include "platform/storage/Files.h"
 #include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <set>
 
 namespace ember {
 namespace {

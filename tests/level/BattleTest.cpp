@@ -1,5 +1,4 @@
 #include "LevelTest.h"
-
 #include "level/battle/MBattleDataConfig.h"
 #include "level/battle/MBattleSceneController.h"
 #include "level/battle/SwordsmanCamera.h"

@@ -1,5 +1,4 @@
 #include "LevelTest.h"
-
 #include "level/track/Food.h"
 #include "level/track/Gate.h"
 #include "level/track/TemperatureItem.h"

@@ -1,5 +1,4 @@
 #include "LevelTest.h"
-
 #include "level/track/LayoutTools.h"
 #include "levelend/yard/LevelEndCtrl.h"
 

@@ -1,5 +1,4 @@
 #include "LevelTest.h"
-
 #include "level/enemies/NormalEnemy.h"
 #include "level/obstacles/BlockEntity.h"
 #include "level/obstacles/DiggerBlock.h"

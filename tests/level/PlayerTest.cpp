@@ -1,5 +1,4 @@
 #include "LevelTest.h"
-
 #include "level/player/NailCol.h"
 #include "level/player/NailHeatController.h"
 #include "level/player/NailSizeController.h"

@@ -1,5 +1,4 @@
 #include "LevelTest.h"
-
 #include "level/roles/ActionStates.h"
 #include "level/roles/ActionTransition.h"
 #include "level/roles/ColliderTrigger.h"

@@ -1,5 +1,9 @@
 #include "level/battle/MBattleController.h"
+#include "level/battle/MBattleSceneController.h"
 #include "level/player/Player.h"
+#include "platform/content/Resources.h"
+#include "platform/services/Calendar.h"
+#include "platform/services/Format.h"
 #include "platform/storage/Prefs.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
@@ -17,11 +21,6 @@
 #include "support/WorldTest.h"
 #include "ui/controls/JoyPad.h"
 #include "ui/labels/SpriteNum.h"
-
-#include "level/battle/MBattleSceneController.h"
-#include "platform/content/Resources.h"
-#include "platform/services/Calendar.h"
-#include "platform/services/Format.h"
 
 namespace ember {
 namespace {

@@ -1,13 +1,13 @@
 #include "support/LoopbackServer.h"
 
+#include "platform/services/Format.h"
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <system_error>
-
-#include "platform/services/Format.h"
 
 namespace ember {
 namespace {

@@ -14,8 +14,8 @@
 #include "ui/panel/ShowHideObject.h"
 #include "ui/panel/ViewPath.h"
 #include "ui/toast/BattleTipsCtrl.h"
+#include "ui/toast/BattleWidgetInfoController.h"
 #include "ui/toast/ToastTips.h"
-#include "ui/toast/WidgetCache.h"
 
 #include <gmock/gmock.h>
 

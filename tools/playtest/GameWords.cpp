@@ -1,5 +1,4 @@
 #include "Script.h"
-
 #include "level/battle/MBattleController.h"
 #include "level/battle/MBattleSceneController.h"
 #include "level/player/Player.h"

@@ -1,6 +1,5 @@
 #include "Monkey.h"
 #include "Script.h"
-
 #include "platform/input/InputFeed.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Analytics.h"

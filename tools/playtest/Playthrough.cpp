@@ -14,7 +14,7 @@
 namespace ember::playtest {
 namespace {
 
-constexpr PixelSize kDefaultSize{540, 960};
+constexpr PixelSize kDefaultSize{Screen::kDefaultWidth, Screen::kDefaultHeight};
 /// Every run starts on the same day at noon, UTC, and its calendar follows the frames.
 constexpr double kFirstTimeStamp = 1'748'865'600;
 constexpr int kTapFrames = 3;

@@ -1,8 +1,8 @@
 #include "Script.h"
 
 #include "platform/services/Format.h"
+#include "platform/services/Parse.h"
 
-#include <charconv>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -24,8 +24,8 @@ std::vector<std::string> SplitWords(const std::string& line) {
 }
 
 bool Compare(const std::string& left, const std::string& op, const std::string& right) {
-    const std::optional<double> a = ParseNumber(left);
-    const std::optional<double> b = ParseNumber(right);
+    const std::optional<double> a = ParseNumber<double>(left);
+    const std::optional<double> b = ParseNumber<double>(right);
     const bool numbers = a && b;
     if (op == "==" || op == "!=")
         return (numbers ? *a == *b : left == right) == (op == "==");
@@ -48,12 +48,6 @@ std::vector<std::string> GuardedCommand(const Arguments& arguments) {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
 const std::string& Arguments::Text(std::size_t index) const {
     if (index >= size())
         throw std::runtime_error("an argument is missing");
@@ -61,7 +55,7 @@ const std::string& Arguments::Text(std::size_t index) const {
 }
 
 float Arguments::Number(std::size_t index) const {
-    if (const std::optional<double> number = ParseNumber(Text(index)))
+    if (const std::optional<double> number = ParseNumber<double>(Text(index)))
         return float(*number);
     throw std::runtime_error(Format("'{}' is no number", Text(index)));
 }

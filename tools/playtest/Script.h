@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Playthrough.h"
-
 #include "platform/storage/Json.h"
 
 #include <istream>
@@ -34,7 +33,6 @@ struct Reading {
 };
 
 Reading ReadingOf(const Json& value);
-std::optional<double> ParseNumber(std::string_view text);
 
 /// Runs the lines of a script on a playthrough. A command fails by throwing.
 class Script {

@@ -1,5 +1,4 @@
 #include "Script.h"
-
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
 #include "levelend/battle/EnemyEntity.h"

@@ -1,5 +1,4 @@
 #include "Script.h"
-
 #include "platform/services/Log.h"
 
 #include <iostream>

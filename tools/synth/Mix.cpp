@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <stdexcept>
 
 namespace ember::synth {
@@ -10,17 +11,17 @@ namespace {
 
 constexpr double kRoomSeconds = 1.1;  ///< For the room to fall by 60 dB.
 constexpr double kCeiling = 0.84;     ///< 1.5 dB below full scale.
-constexpr float kInaudible = 0.001F;
+constexpr float kInaudible = 0.001f;
 
-size_t SampleCount(double seconds) {
-    return static_cast<size_t>(std::lround(seconds * kSampleRate));
+std::size_t SampleCount(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
 }
 
-void Add(Samples& into, const Samples& samples, size_t offset, double gain) {
+void Add(Samples& into, const Samples& samples, std::size_t offset, double gain) {
     if (gain == 0)
         return;
     into.resize(std::max(into.size(), offset + samples.size()));
-    for (size_t i = 0; i < samples.size(); ++i)
+    for (std::size_t i = 0; i < samples.size(); ++i)
         into[offset + i] += static_cast<float>(gain) * samples[i];
 }
 
@@ -37,27 +38,27 @@ Samples RenderLayer(const Layer& layer, unsigned& noiseSeed) {
 }
 
 /// Damped echoes side by side, smeared by all-pass filters. A different detune gives each ear its own room.
-Samples Reverberate(Samples input, size_t detune) {
-    constexpr float kDamping = 0.35F;
-    constexpr float kEchoGain = 0.16F;
-    constexpr float kSmear = 0.6F;
+Samples Reverberate(Samples input, std::size_t detune) {
+    constexpr float kDamping = 0.35f;
+    constexpr float kEchoGain = 0.16f;
+    constexpr float kSmear = 0.6f;
     input.resize(input.size() + SampleCount(kRoomSeconds));
     Samples room(input.size());
-    for (const size_t delay : {1061, 1193, 1327, 1451, 1583, 1699}) {
+    for (const std::size_t delay : {1061, 1193, 1327, 1451, 1583, 1699}) {
         Samples line(delay + detune);
         const auto feedback =
             static_cast<float>(std::pow(0.001, static_cast<double>(line.size()) / (kRoomSeconds * kSampleRate)));
         float damped = 0;
-        for (size_t i = 0; i < input.size(); ++i) {
+        for (std::size_t i = 0; i < input.size(); ++i) {
             float& echo = line[i % line.size()];
             room[i] += kEchoGain * echo;
             damped = echo + kDamping * (damped - echo);
-            echo = input[i] + feedback * damped + 1e-15F;  // The offset keeps slow denormal numbers away.
+            echo = input[i] + feedback * damped + 1e-15f;  // The offset keeps slow denormal numbers away.
         }
     }
-    for (const size_t delay : {523, 379, 211}) {
+    for (const std::size_t delay : {523, 379, 211}) {
         Samples line(delay + detune);
-        for (size_t i = 0; i < room.size(); ++i) {
+        for (std::size_t i = 0; i < room.size(); ++i) {
             float& echo = line[i % line.size()];
             const float fed = room[i] + kSmear * echo;
             room[i] = echo - kSmear * fed;
@@ -69,7 +70,7 @@ Samples Reverberate(Samples input, size_t detune) {
 
 /// Takes out what lies below the cut-off, at 6 dB an octave.
 Samples WithoutLows(Samples samples, double cutoff) {
-    const double follow = 1 - std::exp(-6.2832 * cutoff / kSampleRate);
+    const double follow = 1 - std::exp(-2 * std::numbers::pi * cutoff / kSampleRate);
     double low = 0;
     for (float& sample : samples) {
         low += follow * (sample - low);
@@ -78,8 +79,8 @@ Samples WithoutLows(Samples samples, double cutoff) {
     return samples;
 }
 
-void WrapAround(Samples& samples, size_t length) {
-    for (size_t i = length; i < samples.size(); ++i)
+void WrapAround(Samples& samples, std::size_t length) {
+    for (std::size_t i = length; i < samples.size(); ++i)
         samples[i % length] += samples[i];
     samples.resize(length);
 }
@@ -88,10 +89,10 @@ void WrapAround(Samples& samples, size_t length) {
 double Loudness(const Samples& channel) {
     constexpr double kBassCutoff = 150;
     const Samples samples = WithoutLows(channel, kBassCutoff);
-    const size_t window = SampleCount(0.1);
+    const std::size_t window = SampleCount(0.1);
     double energy = 0;
     double most = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         energy += samples[i] * samples[i] - (i >= window ? samples[i - window] * samples[i - window] : 0);
         most = std::max(most, energy);
     }
@@ -115,11 +116,11 @@ void SetLevel(std::vector<Samples>& channels, double decibels) {
 }
 
 void TrimSilence(std::vector<Samples>& channels) {
-    size_t length = 0;
+    std::size_t length = 0;
     for (const Samples& channel : channels) {
         const auto last =
             std::find_if(channel.rbegin(), channel.rend(), [](float sample) { return std::abs(sample) > kInaudible; });
-        length = std::max(length, static_cast<size_t>(channel.rend() - last));
+        length = std::max(length, static_cast<std::size_t>(channel.rend() - last));
     }
     for (Samples& channel : channels)
         channel.resize(length);
@@ -128,7 +129,7 @@ void TrimSilence(std::vector<Samples>& channels) {
 }  // namespace
 
 std::vector<Samples> Mix(const Recipe& recipe) {
-    constexpr size_t kRoomDetune = 31;
+    constexpr std::size_t kRoomDetune = 31;
     constexpr double kRumbleCutoff = 25;
     std::vector<Samples> channels(recipe.stereo ? 2 : 1);
     Samples roomInput;
@@ -139,7 +140,7 @@ std::vector<Samples> Mix(const Recipe& recipe) {
         Add(channels.back(), track, 0, recipe.stereo ? std::sqrt(1 + layer.pan) : 0);
         Add(roomInput, track, 0, layer.reverb);
     }
-    for (size_t ear = 0; ear < channels.size(); ++ear) {
+    for (std::size_t ear = 0; ear < channels.size(); ++ear) {
         Add(channels[ear], Reverberate(roomInput, ear * kRoomDetune), 0, 1);
         channels[ear] = WithoutLows(std::move(channels[ear]), kRumbleCutoff);
         if (recipe.loop)

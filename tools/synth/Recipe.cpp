@@ -1,5 +1,7 @@
 #include "Recipe.h"
 
+#include <yaml-cpp/yaml.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -8,8 +10,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-
-#include <yaml-cpp/yaml.h>
 
 namespace ember::synth {
 namespace {
@@ -82,7 +82,7 @@ auto Into(Wobble& field) {
 
 /// The frequency of a note such as C4, F#3 or Bb5.
 double NoteFrequency(const std::string& name, const Node& where) {
-    const size_t letter = name.empty() ? std::string::npos : std::string("C D EF G A B").find(name.front());
+    const std::size_t letter = name.empty() ? std::string::npos : std::string("C D EF G A B").find(name.front());
     const bool sharp = name.size() == 3 && name[1] == '#';
     const bool flat = name.size() == 3 && name[1] == 'b';
     if (letter == std::string::npos || (name.size() != 2 && !sharp && !flat) || name.back() < '0' || name.back() > '8')
@@ -174,7 +174,7 @@ Draft ReadDraft(const Node& node, const Instruments& instruments) {
 /// Lays a line of notes out from time zero and returns the seconds it takes.
 double ReadNotes(const Node& line, double step, double basePitch, std::vector<Note>& notes) {
     std::istringstream words(line.as<std::string>());
-    size_t firstSounding = 0;
+    std::size_t firstSounding = 0;
     double time = 0;
     for (std::string word; words >> word;) {
         if (word == "|")
@@ -188,7 +188,7 @@ double ReadNotes(const Node& line, double step, double basePitch, std::vector<No
             for (std::string name; std::getline(chord, name, '+');)
                 notes.push_back({time, 0, NoteFrequency(name, line) / basePitch, 1});
         }
-        for (size_t i = firstSounding; i < notes.size(); ++i)
+        for (std::size_t i = firstSounding; i < notes.size(); ++i)
             notes[i].length += step;
         time += step;
     }

@@ -16,7 +16,7 @@ double ValueAt(const Sweep& sweep, double progress) {
     if (sweep.size() == 1 || progress >= 1)
         return sweep.back();
     const double position = progress * static_cast<double>(sweep.size() - 1);
-    const auto index = static_cast<size_t>(position);
+    const auto index = static_cast<std::size_t>(position);
     return sweep[index] * std::pow(sweep[index + 1] / sweep[index], position - std::floor(position));
 }
 
@@ -44,7 +44,7 @@ double Oscillate(Wave wave, double phase, double phaseStep) {
     }
 }
 
-double Seconds(size_t sample) {
+double Seconds(std::size_t sample) {
     return static_cast<double>(sample) / kSampleRate;
 }
 
@@ -58,7 +58,7 @@ void AddPartial(Samples& samples, const Voice& voice, const Partial& partial, do
     const double decay = DecayFactor(partial.decay);
     double gain = partial.gain;
     double phase = 0;
-    for (size_t i = 0; i < samples.size() && gain > 1e-5; ++i, gain *= decay) {
+    for (std::size_t i = 0; i < samples.size() && gain > 1e-5; ++i, gain *= decay) {
         double frequency = ValueAt(voice.pitch, Seconds(i) / glide) * transpose * partial.ratio;
         if (voice.vibrato.depth > 0)
             frequency *= std::exp2(voice.vibrato.depth / 12 * std::sin(kTurn * voice.vibrato.rate * Seconds(i)));
@@ -79,7 +79,7 @@ void Filter(Samples& samples, Pass pass, const Sweep& cutoff, double shift, doub
     const double damping = 1 / resonance;
     double bandState = 0;
     double lowState = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         const double frequency = std::min(ValueAt(cutoff, Seconds(i) / length) * shift, kHighestFrequency);
         const double g = std::tan(std::numbers::pi * frequency / kSampleRate);
         const double high = (samples[i] - (damping + g) * bandState - lowState) / (1 + g * (g + damping));
@@ -94,7 +94,7 @@ void Filter(Samples& samples, Pass pass, const Sweep& cutoff, double shift, doub
 void Shape(Samples& samples, const Voice& voice, double length) {
     const double decay = DecayFactor(voice.decay);
     double level = 1;
-    for (size_t i = 0; i < samples.size(); ++i) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         const double time = Seconds(i);
         if (time > voice.attack)
             level *= decay;
@@ -108,7 +108,7 @@ void Shape(Samples& samples, const Voice& voice, double length) {
 }  // namespace
 
 Samples RenderNote(const Voice& voice, double length, double transpose, unsigned noiseSeed) {
-    Samples samples(static_cast<size_t>((length + voice.release) * kSampleRate));
+    Samples samples(static_cast<std::size_t>((length + voice.release) * kSampleRate));
     const bool noise = voice.wave == Wave::Noise;
     if (noise)
         FillWithNoise(samples, noiseSeed);

@@ -12,12 +12,12 @@ namespace {
 /// Writes 16-bit PCM.
 void WriteWave(const std::filesystem::path& file, const std::vector<Samples>& channels) {
     std::string bytes;
-    const auto put = [&](size_t value, int byteCount) {
+    const auto put = [&](std::size_t value, int byteCount) {
         for (int i = 0; i < byteCount; ++i)
             bytes += static_cast<char>(value >> (8 * i));
     };
-    const size_t frameSize = 2 * channels.size();
-    const size_t dataSize = frameSize * channels.front().size();
+    const std::size_t frameSize = 2 * channels.size();
+    const std::size_t dataSize = frameSize * channels.front().size();
     bytes += "RIFF";
     put(36 + dataSize, 4);
     bytes += "WAVEfmt ";
@@ -30,9 +30,9 @@ void WriteWave(const std::filesystem::path& file, const std::vector<Samples>& ch
     put(16, 2);  // Bits a sample.
     bytes += "data";
     put(dataSize, 4);
-    for (size_t i = 0; i < channels.front().size(); ++i)
+    for (std::size_t i = 0; i < channels.front().size(); ++i)
         for (const Samples& channel : channels)
-            put(static_cast<size_t>(std::lround(channel[i] * 32767)), 2);
+            put(static_cast<std::size_t>(std::lround(channel[i] * 32767)), 2);
 
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush))

@@ -13,7 +13,6 @@ namespace ember {
 namespace {
 
 constexpr float kLevelPhysicsStep = 1.0f / 240;
-constexpr float kReferenceAspect = 9.0f / 16;
 constexpr float kSameTargetSquared = 0.001f;
 
 // Shares of the remaining way, each physics step.
@@ -79,7 +78,7 @@ void SwordsmanCamera::OnStart() {
 }
 
 void SwordsmanCamera::CameraFitScreen(ember::Camera& camera, float) {
-    const float narrowness = kReferenceAspect / Screen::aspect();
+    const float narrowness = Screen::kReferenceAspect / Screen::aspect();
     if (camPos2 && narrowness > 1) {
         const Vec3 from = Camera()->transform().localPosition();
         camera.transform().setLocalPosition(Lerp(from, camPos2->localPosition(), narrowness - 1));

@@ -1,5 +1,6 @@
 #include "level/enemies/EnemyRunner.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
@@ -63,7 +64,7 @@ void EnemyRunner::PlaySliceSound() {
     if (Time::time() - lastTime < kSliceSoundInterval)
         return;
     lastTime = Time::time();
-    AudioController::instance().PlayBattleSound(sliceSound.empty() ? "sound_slice" : sliceSound,
+    AudioController::instance().PlayBattleSound(sliceSound.empty() ? Audio::sound_slice : sliceSound,
                                                 transform().position());
 }
 

@@ -7,6 +7,7 @@
 #include "level/roles/RagdollCtrl.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "shell/GameResourceManager.h"
 
 namespace ember {
 namespace {
@@ -53,7 +54,7 @@ void ActionStateEnemyRunnerDie::OnEnter(FSMState* preState) {
         collider->object().setLayer(BattleController::layerIgnoreRaycast());
     for (const Ref<RigidBody>& body : enemy.GetAllInChildren<RigidBody>())
         body->AddImpulse(kKnockBack);
-    SpawnEffect("Scene/Battle/Effects/HitBloodFX", nullptr, enemy.transform().position() + kChest);
+    SpawnEffect(GameResourceManager::hitBloodFX, nullptr, enemy.transform().position() + kChest);
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "level/enemies/NormalEnemy.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/GameDebug.h"
@@ -105,7 +106,7 @@ void NormalEnemy::DoOnBeSlice(const SliceResult& result) {
     if (player.useWeapon())
         SpawnEffect(GameResourceManager::fireHitFx, transform(),
                     player.weaponCtrl()->usingWeapon()->hitPos->position());
-    AudioController::instance().PlayBattleSound("sound_slice", position, kCutVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_slice, position, kCutVolume);
     MBattleController::Haptic();
     AchievementCtrl::instance().AddOneValue(AchievementType::Kill20Enemies);
 }

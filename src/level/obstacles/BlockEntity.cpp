@@ -1,5 +1,6 @@
 #include "level/obstacles/BlockEntity.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/GameDebug.h"
@@ -77,9 +78,9 @@ void BlockEntity::Cut(NailCol& nail, bool hot) {
 
     const Vec3 wall = transform().position();
     const Vec3 axis = nail.csgCol->transform().position();
-    SpawnEffect(hot ? "Scene/Battle/Effects/MeltBurst" : "Scene/Battle/Effects/Debris", nullptr,
+    SpawnEffect(hot ? GameResourceManager::meltBurstFX : GameResourceManager::debrisFX, nullptr,
                 {axis.x, axis.y, wall.z});
-    AudioController::instance().PlayBattleSound("sound_pierce", wall);
+    AudioController::instance().PlayBattleSound(Audio::sound_pierce, wall);
     MBattleController::Haptic();
 }
 

@@ -1,5 +1,6 @@
 #include "level/obstacles/DiggerBlock.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/GameDebug.h"
 #include "level/SpawnEffect.h"
@@ -32,8 +33,7 @@ void DiggerBlock::Describe(Fields<DiggerBlock>& fields) {
 REGISTER_COMPONENT(DiggerBlock);
 
 void DiggerBlock::OnCreate() {
-    if (!terrainRuntime)
-        terrainRuntime = Get<DiggableTerrain>();
+    Cached(terrainRuntime);
 }
 
 void DiggerBlock::OnStart() {
@@ -80,7 +80,7 @@ void DiggerBlock::OnNailStuck(Player& player) {
 void DiggerBlock::BlockDownPlayer(Player& player) {
     player.Freeze();
     GameDebug::LogShowy("block down");
-    AudioController::instance().PlayBattleSound("sound_freeze", player.transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_freeze, player.transform().position());
 }
 
 void DiggerBlock::OnFrame() {
@@ -99,7 +99,7 @@ void DiggerBlock::DigNextPoint() {
     point.x = m_Player->transform().position().x;
     const float radius = std::min(size * m_Player->curScaleX(), kWidestTunnel);
     terrainRuntime->Modify({point, TerrainAction::Dig, textureIndex, opacity, radius}, Bind(&DiggerBlock::OnDug));
-    AudioController::instance().PlayBattleSound("sound_dig", point, kDigVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_dig, point, kDigVolume);
     if (m_PointIndex + 1 < points.size())
         SpawnEffect(smokeFXPref, transform(), point + kUp);
 }

@@ -1,5 +1,6 @@
 #include "level/obstacles/Gear.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/ResourceManager.h"
 #include "level/SpawnEffect.h"
@@ -56,13 +57,13 @@ void Gear::OnTriggerPlayer(Player& player) {
     const Vec3 position = transform().position();
     const Vec3 between = (position + player.transform().position()) / 2.0f;
     if (SpawnEffect(ResourceManager::hitFXCommon, transform(), between + kHitEffectOffset))
-        AudioController::instance().PlayBattleSound("sound_hit", position, kHitVolume);
+        AudioController::instance().PlayBattleSound(Audio::sound_hit, position, kHitVolume);
 
     if (player.hotMolten()) {
         KnockAway(*this);
         return;
     }
-    AudioController::instance().PlayBattleSound("sound_saw", position);
+    AudioController::instance().PlayBattleSound(Audio::sound_saw, position);
     player.InputActionSign(ActionStateType::byHit);
     player.AddScale(SizeType::All, damage, true);
 }
@@ -76,7 +77,7 @@ void Hammer::OnTouchBegin(Collider& other) {
     const Ref<Player> player = NailOwner(other);
     if (!player)
         return;
-    AudioController::instance().PlayBattleSound("sound_forge", hitPos->position());
+    AudioController::instance().PlayBattleSound(Audio::sound_forge, hitPos->position());
     if (player->hotMolten()) {
         KnockAway(*this);
         return;

@@ -1,5 +1,6 @@
 #include "level/obstacles/GroundVolumes.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/GameDebug.h"
 #include "level/SpawnEffect.h"
@@ -37,7 +38,7 @@ void JumpTrigger::OnTouchBegin(Collider& other) {
     player->rigidbody()->AddImpulse(dir * jumpPower);
     if (m_Animator)
         m_Animator->SetTrigger("Spring");
-    AudioController::instance().PlayBattleSound("sound_jump", transform().position(), kJumpVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_jump, transform().position(), kJumpVolume);
 }
 
 void Water::Describe(Fields<Water>& fields) {
@@ -53,7 +54,7 @@ void Water::OnTouchBegin(Collider& other) {
     Vec3 entry = other.transform().position();
     entry.y = transform().position().y;
     SpawnEffect(splash, nullptr, entry);
-    AudioController::instance().PlayBattleSound("sound_splash", entry);
+    AudioController::instance().PlayBattleSound(Audio::sound_splash, entry);
 }
 
 void Turn::Describe(Fields<Turn>& fields) {

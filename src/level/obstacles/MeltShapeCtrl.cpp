@@ -1,5 +1,6 @@
 #include "level/obstacles/MeltShapeCtrl.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "level/SpawnEffect.h"
@@ -12,6 +13,7 @@
 #include "platform/content/Fields.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "shell/GameResourceManager.h"
 #include "ui/tween/QTransformAnim.h"
 
 namespace ember {
@@ -84,7 +86,7 @@ void MeltShapeCtrl::Topple() {
     body.AddImpulse(kToppleImpulse);
     body.setCenterOfMass(kTopplePivot);
     body.AddTorque(kToppleTorque, ForceMode::Impulse);
-    AudioController::instance().PlayBattleSound("sound_hit", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_hit, transform().position());
     DoActionDelay::DelayAction(kToppledTime, Bind(&MeltShapeCtrl::Vanish));
 }
 
@@ -110,7 +112,7 @@ Routine MeltShapeCtrl::IEShapeMelt() {
     const Ref<NailHeatController> heat = mesh->Get<NailHeatController>();
     heat->UpdateHeat(int(kFullGlow), false);
     mesh->SetBlendShapeWeight(0, kFullBlend);
-    AudioController::instance().PlayBattleSound("sound_smelt", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_smelt, transform().position());
 
     for (float timer = 0; timer < kPhaseTime;) {
         timer += Time::deltaTime();
@@ -141,8 +143,8 @@ void MeltShapeCtrl::Burst() {
         frag->AddImpulse(Normalized(frag->position() - transform().position()) * kBurstImpulse);
         transformAnim().ScaleTo(frag->transform(), Vec3(kFragEndScale), kFragShrinkTime);
     }
-    SpawnEffect("Scene/Battle/Effects/MeltBurst", nullptr, mesh->transform().position());
-    AudioController::instance().PlayBattleSound("sound_forge", transform().position());
+    SpawnEffect(GameResourceManager::meltBurstFX, nullptr, mesh->transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_forge, transform().position());
 }
 
 void MeltShapeCtrl::Rise() {
@@ -161,7 +163,7 @@ void MeltShapeCtrl::Arm() {
     SetActive(weaponTrans, false);
     m_Player->AddTemperature(-m_Player->temperature, false);
     m_Player->weaponCtrl()->Init(WeaponType::Weapon_Sword);
-    AudioController::instance().PlayBattleSound("sound_item_get", m_Player->transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_item_get, m_Player->transform().position());
 }
 
 }  // namespace ember

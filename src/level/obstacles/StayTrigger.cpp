@@ -1,5 +1,6 @@
 #include "level/obstacles/StayTrigger.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "level/SpawnEffect.h"
@@ -10,6 +11,7 @@
 #include "platform/content/Fields.h"
 #include "platform/render/Renderer.h"
 #include "screens/tasks/AchievementCtrl.h"
+#include "shell/GameResourceManager.h"
 
 namespace ember {
 namespace {
@@ -42,7 +44,7 @@ void Fire::OnTouchBegin(Collider& other) {
     if (!BodyOwner(other))
         return;
     object().SetActive(false);
-    SpawnEffect("Scene/Battle/Effects/FireOut", nullptr, transform().position());
+    SpawnEffect(GameResourceManager::fireOutFX, nullptr, transform().position());
 }
 
 void Fire::OnPlayerEnter(Player& player) {
@@ -119,7 +121,7 @@ void IceItem::OnPlayerStay(Player& player) {
         Steam();
         player.Die("IceItem");
         player.Freeze();
-        AudioController::instance().PlayBattleSound("sound_freeze", transform().position());
+        AudioController::instance().PlayBattleSound(Audio::sound_freeze, transform().position());
     }
 }
 
@@ -156,7 +158,7 @@ void CandleItem::OnPlayerStay(Player& player) {
         return;
     AchievementCtrl::instance().AddOneValue(AchievementType::Melt5Candles);
     player.score += kCandleScore;
-    AudioController::instance().PlayBattleSound("sound_steam", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_steam, transform().position());
     MBattleController::Haptic();
 }
 

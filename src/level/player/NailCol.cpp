@@ -1,5 +1,6 @@
 #include "level/player/NailCol.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "level/SpawnEffect.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr float kBendTime = 0.2f;
 constexpr float kFullBlend = 100;
 constexpr float kSmokeFadeTime = 3;
-constexpr int kScorchingTemperature = 700;  // From here on the nail beats any enemy.
 constexpr float kHitVolume = 0.7f;
 
 }  // namespace
@@ -49,10 +49,10 @@ void NailCol::DoOnTriggerEnter(ColliderTrigger&, Collider& other) {
     const Ref<EnemyRunner> enemy = other.Get<EnemyRunner>();
     if (!enemy || !m_Player)
         return;
-    const bool scorching = m_Player->temperature >= kScorchingTemperature;
+    const bool scorching = m_Player->scorching();
     if (scorching || m_Player->curScale() > enemy->power) {
         enemy->ReceiveDeadlyDamage();
-        AudioController::instance().PlayBattleSound("sound_hit", transform().position(), kHitVolume);
+        AudioController::instance().PlayBattleSound(Audio::sound_hit, transform().position(), kHitVolume);
         MBattleController::Haptic();
     } else {
         m_Player->Die("EnemySize");

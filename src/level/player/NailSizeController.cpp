@@ -1,5 +1,6 @@
 #include "level/player/NailSizeController.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
@@ -73,7 +74,7 @@ void NailSizeController::UpdateSize(float size, float sizeZ, bool anim) {
 
     const bool grows = size > current.x || sizeZ > current.z;
     if (grows && CachedInParents(m_Player)->isLocalPlayer())
-        AudioController::instance().PlayBattleSound("sound_scale", nail->position());
+        AudioController::instance().PlayBattleSound(Audio::sound_scale, nail->position());
 }
 
 void NailSizeController::OnNailDie(std::string_view reason) {

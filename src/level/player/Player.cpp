@@ -186,8 +186,7 @@ void Player::ShowSkin(int skinId) {
                 Mount(weapons[i]->transform(), *m_rc->weaponPos[i]);
         }
     }
-    if (previous)
-        Destroy(previous->object());
+    DestroyObject(previous);
 }
 
 void Player::ShowBolt(int boltId) {
@@ -201,8 +200,7 @@ void Player::ShowBolt(int boltId) {
     nailCol->transform().SetLocalPose(Vec3(0), Quat(), Vec3(1));
     for (const Ref<Renderer>& renderer : nailCol->nailRenderers)
         renderer->setSharedMaterial(nailMat);
-    if (previous)
-        Destroy(previous->object());
+    DestroyObject(previous);
 
     m_NailHeat->nailRenderers =
         useWeapon() ? m_WeaponCtrl->usingWeapon()->GetAllInChildren<Renderer>() : nailCol->nailRenderers;

@@ -31,6 +31,8 @@ class Slider;
 /// the level-end area it walks where the joystick points. What it does there is in PlayerLevelEnd.cpp.
 class Player : public RoleEntity {
 public:
+    static constexpr int kScorchingTemperature = 700;
+
     int score = 0;
 
     float initScale = 0.5f;  ///< Radius and length before upgrades.
@@ -86,6 +88,8 @@ public:
     int kg() const { return int(curScale() * 10); }
     float scaleProgress() const { return (m_CurScaleX - minScale) / (maxScale - minScale); }
     float heatProgress() const { return float(temperature - minTemperature) / float(maxTemperature - minTemperature); }
+    /// Hot enough to beat any enemy, and to set alight what it hits.
+    bool scorching() const { return temperature >= kScorchingTemperature; }
     bool hotMolten() const { return temperature >= maxTemperature; }
     /// Empty once the nail has been melted down.
     Ref<Transform> nailTopPos() const;

@@ -1,11 +1,11 @@
-#include "level/player/Player.h"
-
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/GameDebug.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
 #include "level/battle/MBattleSceneController.h"
+#include "level/player/Player.h"
 #include "level/player/PlayerWithWeapon.h"
 #include "levelend/YardMotion.h"
 #include "levelend/economy/GameUpgradeData.h"
@@ -131,7 +131,7 @@ void Player::OnUpdateMoveSpeed() {
 bool Player::GetItem(IronItem& ironItem) {
     if (ironFull() || std::ranges::count(m_Items, Ref(ironItem)) > 0)
         return false;
-    AudioController::instance().PlayBattleSound("sound_iron", ironItem.transform().position(), kIronVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_iron, ironItem.transform().position(), kIronVolume);
     SpawnEffect("LevelEnd/OreDust", transform().parent(), ironItem.transform().position());
     handcart->AddItem(ironItem);
     m_Items.emplace_back(ironItem);
@@ -168,7 +168,7 @@ void Player::OnGetGold(const std::vector<Ref<GoldItem>>& items) {
         m_Golds.push_back(bar);
     }
     setCurMeltValue(m_CurMeltValue + int(items.size()));
-    AudioController::instance().PlayBattleSound("sound_gold", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_gold, transform().position());
     SpawnEffect(GameResourceManager::pickItemFxPath, transform().parent(), meltHandCart->position());
 }
 
@@ -184,7 +184,7 @@ void Player::UseMelt(int value, const Vec3& targetPos) {
     for (int i = 0; i < std::ssize(m_Golds); ++i)
         TransformAnim().MoveTo(m_Golds[i]->transform(), firstGoldCtrl()->GetItemPos(i), kStackTime, {}, true);
     FillCart(*this, m_Golds);
-    AudioController::instance().PlayBattleSound("sound_coin", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_coin, transform().position());
     StartRoutine(MoveItems(std::move(paid), targetPos, [](Ref<GoldItem> bar) { Destroy(bar->object()); }));
 }
 
@@ -245,7 +245,7 @@ void Player::OnWinMultiReward(int multi) {
         DoActionDelay::DelayAction(kRewardDelay, Bind([this, multi] {
                                        if (Game::Instance() && Game::Instance()->gameSetting().vibration())
                                            Haptics::Play(Haptics::Pulse::Success);
-                                       AudioController::instance().PlayBattleSound("sound_achieved",
+                                       AudioController::instance().PlayBattleSound(Audio::sound_achieved,
                                                                                    transform().position());
                                        StartRoutine(PlayCoinAnim(multi * kCoinsPerMulti, transform().position()));
                                    }));

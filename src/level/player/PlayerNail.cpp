@@ -1,4 +1,5 @@
 // The player's nail: its size, its heat and the labels above it.
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/NailCol.h"
@@ -46,7 +47,7 @@ void Player::AddScale(SizeType type, float value, bool) {
     UpdateScale(false);
 
     if (value > 0) {
-        AudioController::instance().PlayBattleSound("sound_scale", transform().position());
+        AudioController::instance().PlayBattleSound(Audio::sound_scale, transform().position());
         MBattleController::Haptic();
     }
 }
@@ -79,9 +80,9 @@ void Player::AddTemperature(int value, bool anim) {
     if (!anim || value == 0)
         return;
     if (value > 0)
-        AudioController::instance().PlayBattleSound("sound_fire", transform().position(), kFireVolume);
+        AudioController::instance().PlayBattleSound(Audio::sound_fire, transform().position(), kFireVolume);
     else
-        AudioController::instance().PlayBattleSound("sound_steam", transform().position());
+        AudioController::instance().PlayBattleSound(Audio::sound_steam, transform().position());
     MBattleController::Haptic();
 }
 

@@ -1,5 +1,6 @@
 #include "level/player/PlayerWithWeapon.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/enemies/EnemyRunner.h"
 #include "level/player/NailHeatController.h"
@@ -110,7 +111,7 @@ void PlayerWithWeapon::OnUpdateScale(bool anim) {
         });
         TransformAnim().ScaleTo(weapon, LerpUnclamped(current, target, kOvershoot), kOvershootTime, settle);
         if (target.x > current.x && m_Player->isLocalPlayer())
-            AudioController::instance().PlayBattleSound("sound_scale", transform().position());
+            AudioController::instance().PlayBattleSound(Audio::sound_scale, transform().position());
     }
     if (const Ref<BoxCollider> reach = weaponAttackTrigger->Get<BoxCollider>()) {
         const float depth = m_Player->curScaleZ() + kExtraReach;

@@ -1,5 +1,6 @@
 #include "level/props/BeHitFly.h"
 
+#include "core/Audio.h"
 #include "core/ResourceManager.h"
 #include "level/battle/MBattleController.h"
 #include "level/obstacles/Gear.h"
@@ -51,7 +52,7 @@ void BeHitFly::Fight(ColliderTrigger&, Collider& other) {
             part->setEnabled(false);
     }
     PlayEffect(ResourceManager::hitFXCommon, transform());
-    PlaySound("sound_hit", kHitVolume);
+    PlaySound(Audio::sound_hit, kHitVolume);
     MBattleController::Haptic();
     KnockAway(*player, NeedFly->transform());
 }

@@ -1,5 +1,6 @@
 #include "level/props/Chickenmove.h"
 
+#include "core/Audio.h"
 #include "level/player/Player.h"
 #include "level/roles/ColliderTrigger.h"
 #include "platform/content/Fields.h"
@@ -8,7 +9,6 @@
 namespace ember {
 namespace {
 
-constexpr int kScorchingTemperature = 700;
 constexpr int kWeight = 10;
 constexpr float kRoastHeight = 2;
 constexpr float kFlameHeight = 0.1f;
@@ -32,14 +32,14 @@ void Chickenmove::OnTriggerEntesr(ColliderTrigger&, Collider& other) {
         return;
     if (player->temperature >= temperature) {
         Roast();
-    } else if (player->temperature < kScorchingTemperature && player->kg() > kWeight) {
+    } else if (!player->scorching() && player->kg() > kWeight) {
         PlayEffect(GameResourceManager::hitFxPath, transform());
         KnockAway(*player, transform());
     } else {
         return;
     }
     die = true;
-    PlaySound("sound_chicken");
+    PlaySound(Audio::sound_chicken);
 }
 
 void Chickenmove::Roast() {

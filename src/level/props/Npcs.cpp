@@ -1,5 +1,6 @@
 #include "level/props/Npcs.h"
 
+#include "core/Audio.h"
 #include "level/obstacles/Gear.h"
 #include "level/player/NailCol.h"
 #include "level/player/Player.h"
@@ -13,7 +14,6 @@
 namespace ember {
 namespace {
 
-constexpr int kScorchingTemperature = 700;
 constexpr float kFlightStep = 0.15f;
 constexpr float kReach = 2;
 constexpr float kStrikeInterval = 2;
@@ -50,12 +50,12 @@ void Npcs::BeHitGo(ColliderTrigger&, Collider& other) {
 
 void Npcs::Fall(const Player& player) {
     dead = true;
-    if (player.temperature < kScorchingTemperature) {
+    if (!player.scorching()) {
         PlayEffect(GameResourceManager::hitFxPath, transform());
-        PlaySound("sound_hit");
+        PlaySound(Audio::sound_hit);
     } else {
         PlayEffect(GameResourceManager::BombFirePath, transform().parent());
-        PlaySound("sound_explosion");
+        PlaySound(Audio::sound_explosion);
     }
     m_Anima->SetTrigger("Die");
     AchievementCtrl::instance().AddOneValue(AchievementType::Kill20Enemies);
@@ -68,7 +68,7 @@ void Npcs::AttackGo(ColliderTrigger&, Collider& other) {
         return;
     AddGear->GetOrAdd<Gear>();
     m_Anima->SetTrigger("Attack");
-    PlaySound("sound_attack");
+    PlaySound(Audio::sound_attack);
     StartRoutine(Fight(player));
 }
 

@@ -1,5 +1,6 @@
 #include "level/props/SaveDogs.h"
 
+#include "core/Audio.h"
 #include "core/ResourceManager.h"
 #include "level/player/Player.h"
 #include "level/roles/ColliderTrigger.h"
@@ -36,7 +37,7 @@ void SaveDogs::BeHit(ColliderTrigger&, Collider& other) {
     FlyGo = transform().position() - player->transform().position();
     FlyGo.y = 1;
     PlayEffect(ResourceManager::hitFXCommon, transform());
-    PlaySound("sound_dog");
+    PlaySound(Audio::sound_dog);
     StartRoutine(Fight());
     Destroy(Cage->object(), kRemoveDelay);
 }

@@ -1,5 +1,6 @@
 #include "level/props/ToyCtrl.h"
 
+#include "core/Audio.h"
 #include "level/player/NailCol.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
@@ -34,7 +35,7 @@ void ToyCtrl::BeHit(ColliderTrigger&, Collider& other) {
     } else if (player->kg() > kWeight) {
         die = true;
         PlayEffect(GameResourceManager::hitFxPath, transform());
-        PlaySound("sound_horn");
+        PlaySound(Audio::sound_horn);
         KnockAway(*player, transform());
     } else if (BodyOwner(other)) {
         player->ReceiveDeadlyDamage();
@@ -49,7 +50,7 @@ void ToyCtrl::Burn() {
     BreakCar->SetActive(true);
     PlayEffect(GameResourceManager::hitFirePath, transform(), 0);
     PlayEffect(GameResourceManager::BombFirePath, transform());
-    PlaySound("sound_explosion");
+    PlaySound(Audio::sound_explosion);
 }
 
 }  // namespace ember

@@ -37,10 +37,8 @@ REGISTER_COMPONENT(RoleEntity);
 
 void RoleEntity::OnCreate() {
     m_Rigidbody = GetInChildren<RigidBody>();
-    if (!m_rc)
-        m_rc = GetInChildren<QRoleAnim>();
-    if (!m_RagdollCtrl)
-        m_RagdollCtrl = Get<RagdollCtrl>();
+    CachedInChildren(m_rc);
+    Cached(m_RagdollCtrl);
     capsuleCollider();
     ShowNormalGo();
     m_Hp = maxHp;

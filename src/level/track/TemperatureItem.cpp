@@ -1,5 +1,6 @@
 #include "level/track/TemperatureItem.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
@@ -47,10 +48,10 @@ void TemperatureItem::OnTriggerPlayer(Player& player) {
     const Vec3 position = transform().position();
     if (heat > 0) {
         player.score += kHeatScore;
-        AudioController::instance().PlayBattleSound("sound_pick_item", position, kPickVolume);
+        AudioController::instance().PlayBattleSound(Audio::sound_pick_item, position, kPickVolume);
         SpawnEffect(GameResourceManager::pickItemFxPath, transform().parent(), position + kUp);
     } else {
-        AudioController::instance().PlayBattleSound("sound_steam", position, kSteamVolume);
+        AudioController::instance().PlayBattleSound(Audio::sound_steam, position, kSteamVolume);
         SpawnEffect(smokeFXPref, transform().parent(), position + kUp);
     }
 }

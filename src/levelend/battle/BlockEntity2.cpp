@@ -1,11 +1,13 @@
 #include "levelend/battle/BlockEntity2.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/RealRandom.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
 #include "level/roles/ColliderTrigger.h"
+#include "levelend/YardMotion.h"
 #include "levelend/giant/Giant.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Collider.h"
@@ -100,7 +102,7 @@ void BlockEntity2::ShedBricks() {
         if (flown >= count)
             break;
     }
-    AudioController::instance().PlayBattleSound("sound_collapse", transform().position(), kCrashVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_collapse, transform().position(), kCrashVolume);
 }
 
 void BlockEntity2::OnDrillDestroy(const Vec3& pos) {
@@ -109,20 +111,16 @@ void BlockEntity2::OnDrillDestroy(const Vec3& pos) {
         if (!brick || !brick->isKinematic() ||
             std::abs(transform().InverseTransformPoint(brick->position()).x - blowX) >= kCollapseReach)
             continue;
-        brick->setIsKinematic(false);
-        brick->AddImpulse(Normalized(brick->position() - pos) * float(RealRandom().Random(10, 30)));
-        brick->object().setLayer(BattleController::layerIgnoreRaycast());
-        brick->transform().SetParent(transform().parent());
+        ThrowBrick(*brick, transform(), pos, kBrickLifeTime);
         if (scalePiece)
             transformAnim().ScaleTo(brick->transform(), kBrickEndScale, kBrickShrinkTime);
         else
             brick->AddImpulse(kFurtherPush);
-        Destroy(brick->object(), kBrickLifeTime);
     }
     // However few bricks are left, the way stays shut until now.
     for (const Ref<Collider>& barrier : GetAll<Collider>())
         barrier->setEnabled(false);
-    AudioController::instance().PlayBattleSound("sound_hit_wall", transform().position(), kCrashVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_hit_wall, transform().position(), kCrashVolume);
 }
 
 void BlockEntity2::PlayHitFx(const Vec3& position) {

@@ -1,5 +1,6 @@
 #include "levelend/battle/BulletEntity.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DelayDestroy.h"
 #include "core/ResourceManager.h"
@@ -42,8 +43,7 @@ void BulletEntity::OnStart() {
 }
 
 void BulletEntity::OnRemove() {
-    if (trailFX)
-        Destroy(trailFX->object());
+    DestroyObject(trailFX);
 }
 
 QTranslateAnim& BulletEntity::translateAnim() {
@@ -81,7 +81,7 @@ void BulletEntity::OnHitBegin(const Hit& hit) {
         return;
     giant->ReceiveDamage(damage);
     Boom();
-    AudioController::instance().PlayBattleSound("sound_damage", transform().position(), kHitVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_damage, transform().position(), kHitVolume);
 }
 
 void BulletEntity::Boom() {

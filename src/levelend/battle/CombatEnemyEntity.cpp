@@ -1,5 +1,6 @@
 #include "levelend/battle/CombatEnemyEntity.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "level/SpawnEffect.h"
@@ -169,7 +170,7 @@ void ActionStateCombatEnemyAttack::OnExecute() {
     }
     GameDebug::LogError(Format("{0}攻击{1} 造成伤害：{2}", name, giant->object().name(), fighter.damage));
     giant->ReceiveDamage(fighter.damage);
-    AudioController::instance().PlayBattleSound("sound_damage", from, kBlowVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_damage, from, kBlowVolume);
     SpawnEffect(ResourceManager::hitFXCommon, fighter.transform().parent(),
                 (from + to) / 2.0f + kUp * kBlowEffectHeight);
 }

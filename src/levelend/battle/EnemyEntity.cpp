@@ -1,5 +1,6 @@
 #include "levelend/battle/EnemyEntity.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/ResourceManager.h"
@@ -59,7 +60,7 @@ void ActionStateEnemyDie::OnEnter(FSMState* preState) {
     enemy->capsuleCollider()->setIsTrigger(true);
     enemy->rigidbody()->setIsKinematic(true);
     SpawnEffect(ResourceManager::hitFXCommon, enemy->transform().parent(), enemy->headPos->position());
-    AudioController::instance().PlayBattleSound("sound_hit", enemy->transform().position(), kDeathVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_hit, enemy->transform().position(), kDeathVolume);
     DoActionDelay::DelayAction(kBodyLingerTime, [enemy] { SetActive(enemy, false); });
     Call(enemy->onDie, *enemy);
     const MBattleController& level = *enemy->MBattleController();

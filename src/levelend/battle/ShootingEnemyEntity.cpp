@@ -1,5 +1,6 @@
 #include "levelend/battle/ShootingEnemyEntity.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
@@ -101,7 +102,7 @@ void ActionStateShoot::OnExecute() {
         return;
     }
     Instantiate(pref, {shooter.transform().parent(), shooter.shootPos()})->Init(shooter, shooter.target());
-    AudioController::instance().PlayBattleSound("sound_shoot", shooter.shootPos(), kShotVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_shoot, shooter.shootPos(), kShotVolume);
 }
 
 }  // namespace ember

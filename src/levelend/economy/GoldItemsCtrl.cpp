@@ -1,5 +1,6 @@
 #include "levelend/economy/GoldItemsCtrl.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
@@ -71,7 +72,7 @@ void GoldItemsCtrl::OnFrame() {
         m_LastGenTime = Time::time();
         setToGenCount(m_ToGenCount - 1);
         Add(*GoldItem::Make(transform()));
-        AudioController::instance().PlayBattleSound("sound_forge", transform().position(), kForgeVolume);
+        AudioController::instance().PlayBattleSound(Audio::sound_forge, transform().position(), kForgeVolume);
         SetWorking(true);
     }
 }

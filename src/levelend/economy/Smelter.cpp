@@ -1,5 +1,6 @@
 #include "levelend/economy/Smelter.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/GameDebug.h"
@@ -23,6 +24,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
+#include "shell/GameResourceManager.h"
 #include "ui/panel/ShowHideObject.h"
 #include "ui/tween/QTransformAnim.h"
 
@@ -33,7 +35,6 @@ constexpr float kWarmUpTime = 1;     // After an unlock.
 constexpr float kSettleTime = 0.2f;  // From the first item's landing to the rise of the level.
 constexpr float kDisplayTime = 1;
 constexpr float kDrainedValue = 0.5f;
-constexpr char kSplashEffect[] = "Scene/Battle/Effects/Sparks";
 
 Ref<Player> Bringer(const Collider& collider) {
     if (const Ref<Player> player = NailOrWeaponOwner(collider)) {
@@ -141,8 +142,9 @@ void Smelter::OnPlayerTrigger(ColliderTrigger&, Collider& other) {
             StopRoutine(m_Display);
             m_Display = StartRoutine(IEMeltVolume(float(oldValue), float(m_CurValue), kDisplayTime));
             goldItemsCtrl->MeltVolume(bars);
-            AudioController::instance().PlayBattleSound("sound_smelt", transform().position());
-            SpawnEffect(kSplashEffect, transform(), (leftDown->position() + rightTop->position()) / 2.0f);
+            AudioController::instance().PlayBattleSound(Audio::sound_smelt, transform().position());
+            SpawnEffect(GameResourceManager::sparksFX, transform(),
+                        (leftDown->position() + rightTop->position()) / 2.0f);
         }));
 }
 

@@ -1,5 +1,6 @@
 #include "levelend/economy/UpgradeHouse.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
@@ -24,7 +25,7 @@ void UpgradeHouse::OnTouchBegin(Collider& other) {
         return;
     SetActive(upgradeUI, true);
     upgradeUI->Show();
-    AudioController::instance().PlayUISound("ui_appear");
+    AudioController::instance().PlayUISound(Audio::ui_appear);
 }
 
 }  // namespace ember

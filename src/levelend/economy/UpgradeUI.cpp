@@ -1,5 +1,6 @@
 #include "levelend/economy/UpgradeUI.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
@@ -123,7 +124,7 @@ void UpgradeUI::ShowRow(int level, MeshText& price, SceneObject& mask) const {
 
 bool UpgradeUI::PayToLeave(int level) {
     const bool sold = CanLeave(level);
-    AudioController::instance().PlayUISound(sold ? "sound_buy_ui" : "sound_deny_ui");
+    AudioController::instance().PlayUISound(sold ? Audio::sound_buy_ui : Audio::sound_deny_ui);
     if (sold) {
         player()->UseMelt(GetPriceWithLevel(level), m_House->transform().position());
         SpawnEffect(GameResourceManager::upgradeFxPath, m_House->transform(), player()->transform().position());

@@ -1,5 +1,6 @@
 #include "levelend/economy/Widget.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/GameDebug.h"
@@ -35,7 +36,7 @@ void Widget::OnInfoTrigger(Collider& collider) {
     GameDebug::Log(Format("part widget add value:{0}", amount));
     if (!widgetInfo->full())
         return;
-    AudioController::instance().PlayBattleSound("sound_put_up", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_put_up, transform().position());
     SpawnEffect(GameResourceManager::upgradeFxPath, transform().parent(), transform().position());
     OnDie(true);
 }

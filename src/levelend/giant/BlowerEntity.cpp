@@ -68,8 +68,7 @@ void BlowerEntity::Push(const Collider& collider) const {
 }
 
 void BlowerEntity::OnRemove() {
-    if (m_BlowChecker)
-        Destroy(m_BlowChecker->object());
+    DestroyObject(m_BlowChecker);
 }
 
 }  // namespace ember

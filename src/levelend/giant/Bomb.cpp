@@ -1,5 +1,6 @@
 #include "levelend/giant/Bomb.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
@@ -47,8 +48,7 @@ void Bomb::OnFrame() {
 }
 
 void Bomb::OnRemove() {
-    if (m_Trigger)
-        Destroy(m_Trigger->object());
+    DestroyObject(m_Trigger);
 }
 
 QTranslateAnim& Bomb::translateAnim() {
@@ -73,7 +73,7 @@ void Bomb::Explode() {
             wall->ReceiveAttack(kWallDamage, position);
     }
     SpawnEffect(GameResourceManager::explodeFX, transform().parent(), position + kUp * kEffectHeight);
-    AudioController::instance().PlayBattleSound("sound_explosion", position, kVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_explosion, position, kVolume);
     Destroy(object());
     if (m_Host)
         PulseIfOnLocalPlayer(*m_Host);

@@ -1,5 +1,6 @@
 #include "levelend/giant/Bullet.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/SpawnEffect.h"
 #include "levelend/battle/BlockEntity2.h"
@@ -51,7 +52,7 @@ void Bullet::OnTouchBegin(Collider& other) {
 
 void Bullet::PlayHitFX(const Vec3& position) {
     if (SpawnEffect(hitFxPref, transform().parent(), position))
-        AudioController::instance().PlayBattleSound("sound_damage", position, kHitVolume);
+        AudioController::instance().PlayBattleSound(Audio::sound_damage, position, kHitVolume);
 }
 
 }  // namespace ember

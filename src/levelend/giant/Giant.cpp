@@ -1,5 +1,6 @@
 #include "levelend/giant/Giant.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "level/SpawnEffect.h"
@@ -154,7 +155,7 @@ void Giant::Grow(int addValue, Action onEnd) {
 void Giant::SetModel(BodyPart bodyPart, int dataItemId) {
     m_AssemblerCtrl->SetModel(bodyPart, dataItemId, true);
     Prefs::SetInt(GiantPartKey(giantId, bodyPart), dataItemId);
-    AudioController::instance().PlayBattleSound("sound_put_up", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_put_up, transform().position());
     if (const Ref<PartObj> model = m_AssemblerCtrl->GetItemModelWithBodyPart(bodyPart))
         SpawnEffect(GameResourceManager::putupFxPath, transform(), model->transform().position() + kPutUpEffectOffset);
 }
@@ -164,7 +165,7 @@ void Giant::Active(Player& player) {
     animator()->setEnabled(true);
     SetRidden(true);
     SetAnimatorBool("Squat", true);
-    AudioController::instance().PlayBattleSound("sound_giant", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_giant, transform().position());
     const auto takeRider = Bind([this] {
         if (!m_Player)
             return;

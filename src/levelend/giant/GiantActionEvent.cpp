@@ -1,5 +1,6 @@
 #include "levelend/giant/GiantActionEvent.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/SpawnEffect.h"
 #include "platform/animation/Animator.h"
@@ -32,12 +33,12 @@ REGISTER_COMPONENT(GiantActionEvent);
 
 void GiantActionEvent::OnHitGround() {
     PlayFX(hitGroundFXPref, transform().TransformPoint(kGroundAhead));
-    AudioController::instance().PlayBattleSound("sound_hit_ground", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_hit_ground, transform().position());
 }
 
 void GiantActionEvent::OnFootAttack() {
     PlayFX(footAttackFXPref, transform().TransformPoint(kGroundAhead));
-    AudioController::instance().PlayBattleSound("sound_stomp", transform().position(), kStepVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_stomp, transform().position(), kStepVolume);
 }
 
 void GiantActionEvent::OnLeftArmAttack() {
@@ -50,7 +51,7 @@ void GiantActionEvent::OnRightArmAttack() {
 }
 
 void GiantActionEvent::PlayArmFX(Ref<SceneObject> pref, float scale) {
-    AudioController::instance().PlayBattleSound("sound_attack", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_attack, transform().position());
     if (const Ref<SceneObject> effect = PlayFX(pref, transform().TransformPoint(kGroundBelow))) {
         effect->transform().setRotation(transform().rotation());
         effect->transform().setLocalScale(Vec3(scale));

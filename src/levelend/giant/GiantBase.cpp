@@ -1,5 +1,6 @@
 #include "levelend/giant/GiantBase.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "level/SpawnEffect.h"
@@ -85,7 +86,7 @@ void GiantBase::GrowGiant(Ref<Player> player) {
                              OnGiantFilled(*player);
                      }));
     const Vec3 position = m_CurGiant->transform().position();
-    AudioController::instance().PlayBattleSound("sound_scale", position);
+    AudioController::instance().PlayBattleSound(Audio::sound_scale, position);
     if (const Ref<SceneObject> effect = SpawnEffect(GameResourceManager::growUpFxPath, transform(), position))
         effect->transform().setLocalScale(Vec3(m_CurGiant->Value2Scale(m_CurGiant->curValue())));
 }

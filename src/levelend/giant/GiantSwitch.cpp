@@ -1,5 +1,6 @@
 #include "levelend/giant/GiantSwitch.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "level/battle/MBattleController.h"
@@ -47,7 +48,7 @@ void GiantSwitch::OnTouchBegin(Collider& other) {
 void GiantSwitch::Throw(bool on) {
     isOn = on;
     mBattleController()->transformAnim().RotateTo(trans, (on ? onPos : offPos)->localRotation(), kThrowTime, {}, true);
-    AudioController::instance().PlayBattleSound("sound_guard", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_guard, transform().position());
 }
 
 }  // namespace ember

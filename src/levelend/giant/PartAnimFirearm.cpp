@@ -1,5 +1,6 @@
 #include "levelend/giant/PartAnimFirearm.h"
 
+#include "core/Audio.h"
 #include "core/DoActionDelay.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
@@ -59,7 +60,7 @@ void PartAnimCannon::OnExecute() {
 
 void PartAnimCannon::ShootAnim() {
     Flash();
-    PlaySound("sound_shoot_cannon", kCannonVolume);
+    PlaySound(Audio::sound_shoot_cannon, kCannonVolume);
 }
 
 void PartAnimCannon::CannonShoot(const Vec3& dir) {
@@ -136,7 +137,7 @@ void PartAnimGun::Shoot(Ref<Transform> target) {
     const Ref<Bullet> bullet = Instantiate(pref, {mBattleController()->dynamicWidgetsNode(), shootPos->position()});
     bullet->setHost(giant());
     bullet->FlyTo(target);
-    PlaySound("sound_shoot", kShotVolume);
+    PlaySound(Audio::sound_shoot, kShotVolume);
 }
 
 void PartAnimGun::PlayAnim(BodyPart, float animTime) {
@@ -152,7 +153,7 @@ Routine PartAnimGun::FireBlanks(float animTime) {
         if (sinceFlash > kBlankInterval) {
             sinceFlash = 0;
             ShootAnim();
-            PlaySound("sound_shoot", kBlankVolume);
+            PlaySound(Audio::sound_shoot, kBlankVolume);
         }
     }
     Spin(false);

@@ -1,5 +1,6 @@
 #include "levelend/giant/PartAnimMelee.h"
 
+#include "core/Audio.h"
 #include "core/DoActionDelay.h"
 #include "core/ResourceManager.h"
 #include "level/SpawnEffect.h"
@@ -57,7 +58,7 @@ void PartAnimDrill::PlayAnim(BodyPart, float animTime) {
         return;
     Spin(true);
     DoActionDelay::DelayAction(animTime, Bind([this] { Spin(false); }));
-    PlaySound("sound_drill", kDrillVolume);
+    PlaySound(Audio::sound_drill, kDrillVolume);
 }
 
 void PartAnimDrill::OnAttack() {
@@ -65,7 +66,7 @@ void PartAnimDrill::OnAttack() {
     Spin(true);
     AddOnce(m_TransformAnim).ScaleTo(transform(), kSwollenScale, kSwellTime);
     if (!CachedInParents(m_Player) || m_Player->isLocalPlayer())
-        PlaySound("sound_drill", kDrillVolume);
+        PlaySound(Audio::sound_drill, kDrillVolume);
 }
 
 void PartAnimDrill::OnAttackEnd() {
@@ -77,7 +78,7 @@ void PartAnimDrill::OnAttackEnd() {
 
 void PartAnimDrill::OnTouchBegin(Collider& other) {
     if (HitRunner(other))
-        PlaySound("sound_damage", kHitVolume);
+        PlaySound(Audio::sound_damage, kHitVolume);
     else if (HitWall(other))
         PlayHitEffect(top->position());
 }
@@ -109,7 +110,7 @@ void PartAnimPan::OnAttackEnd() {
 void PartAnimPan::OnPanTouch(ColliderTrigger&, Collider& other) {
     const Vec3 struck = other.transform().position();
     if (other.object().layer() == MBattleController::layerEnemy() && HitRunner(other)) {
-        PlaySound("sound_damage", kHitVolume);
+        PlaySound(Audio::sound_damage, kHitVolume);
         PlayHitEffect(struck + kUp * kRunnerHitHeight);
     } else if (HitWall(other)) {
         PlayHitEffect((m_Assembler->transform().position() + struck) / 2.0f + kUp * kWallHitHeight);

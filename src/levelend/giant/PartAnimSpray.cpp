@@ -1,5 +1,6 @@
 #include "levelend/giant/PartAnimSpray.h"
 
+#include "core/Audio.h"
 #include "core/DoActionDelay.h"
 #include "core/GameDebug.h"
 #include "level/player/Player.h"
@@ -72,11 +73,11 @@ void PartAnimFire::PlayAnim(BodyPart, float animTime) {
         return;
     PlayFireFx(false);
     DoActionDelay::DelayAction(animTime, Bind(&PartAnimFire::StopFireFx));
-    PlaySound("sound_fire", kFireShowVolume);
+    PlaySound(Audio::sound_fire, kFireShowVolume);
 }
 
 void PartAnimFire::PlayFireFx(bool fast) {
-    if (StartJet(fast ? fastFireFx : fireFx, "sound_fire", kFireVolume) && fireAnim)
+    if (StartJet(fast ? fastFireFx : fireFx, Audio::sound_fire, kFireVolume) && fireAnim)
         fireAnim->SetBool("Fire", true);
 }
 
@@ -121,7 +122,7 @@ void PartAnimShower::PlayAnim(BodyPart, float animTime) {
 }
 
 void PartAnimShower::PlayWaterFx(bool fast) {
-    StartJet(fast ? fastWaterFx : waterFx, "sound_shower", kShowerVolume);
+    StartJet(fast ? fastWaterFx : waterFx, Audio::sound_shower, kShowerVolume);
 }
 
 void PartAnimShower::StopWaterFx() {

@@ -1,5 +1,6 @@
 #include "levelend/yard/BattleDoor.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "levelend/giant/Giant.h"
@@ -32,7 +33,7 @@ void BattleDoor::OnTouchBegin(Collider& other) {
         doorAnim->SetTrigger("Open");
     SetActive(blockGo, false);
     HideLock(true);
-    AudioController::instance().PlayBattleSound("sound_door", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_door, transform().position());
     DoActionDelay::DelayAction(kOpeningTime, Bind([this] { mLevelEndCtrl()->OnBattleDoorOpen(); }));
 }
 

@@ -1,7 +1,7 @@
 #include "levelend/yard/LevelEndWall.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
-#include "core/RealRandom.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
@@ -26,10 +26,6 @@ constexpr float kBrickShrinkTime = 2.5f;
 constexpr float kBrickLifeTime = 3;
 constexpr float kCrashVolume = 0.5f;
 const Vec3 kBrickEndScale{0.001f};
-
-float RandomPush() {
-    return float(RealRandom().Random(10, 30));
-}
 
 }  // namespace
 
@@ -83,16 +79,12 @@ void LevelEndWall::OnDrillDestroy(const Vec3& pos) {
     for (const Ref<RigidBody>& brick : m_Rigids) {
         if (!brick || !brick->isKinematic())
             continue;
-        brick->setIsKinematic(false);
-        brick->AddImpulse(Normalized(brick->position() - pos) * RandomPush());
+        ThrowBrick(*brick, transform(), pos, kBrickLifeTime);
         const Vec3 axis{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-        brick->AddTorque(axis * RandomPush(), ForceMode::Impulse);
-        brick->object().setLayer(BattleController::layerIgnoreRaycast());
-        brick->transform().SetParent(transform().parent());
+        brick->AddTorque(axis * RandomBrickPush(), ForceMode::Impulse);
         transformAnim().ScaleTo(brick->transform(), kBrickEndScale, kBrickShrinkTime);
-        Destroy(brick->object(), kBrickLifeTime);
     }
-    AudioController::instance().PlayBattleSound("sound_hit_wall", transform().position(), kCrashVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_hit_wall, transform().position(), kCrashVolume);
 }
 
 void LevelEndWall::PlayHitFx(const Vec3& position) {

@@ -1,5 +1,6 @@
 #include "levelend/yard/SelectDoor.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/player/Player.h"
 #include "level/player/PlayerTouch.h"
@@ -26,7 +27,7 @@ void SelectDoor::OnTouchBegin(Collider& other) {
     if (!player || player->giant())
         return;
     if (blockGo->activeSelf())
-        AudioController::instance().PlayBattleSound("sound_door", transform().position());
+        AudioController::instance().PlayBattleSound(Audio::sound_door, transform().position());
     doorAnim->SetBool("Open", true);
     SetActive(winChecker, true);
     SetActive(blockGo, false);

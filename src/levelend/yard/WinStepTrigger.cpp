@@ -1,5 +1,6 @@
 #include "levelend/yard/WinStepTrigger.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/battle/MBattleController.h"
 #include "level/player/Player.h"
@@ -26,7 +27,7 @@ void WinStepTrigger::OnTouchBegin(Collider& other) {
 void WinStepTrigger::TriggeredEnd() {
     mBattleController()->me()->OnWinMultiReward(multi);
     SetActive(hitFX, true);
-    AudioController::instance().PlayBattleSound("sound_achieved", transform().position());
+    AudioController::instance().PlayBattleSound(Audio::sound_achieved, transform().position());
 }
 
 }  // namespace ember

@@ -2,8 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/math/Twin.h"
-
-#include <charconv>
+#include "platform/services/Parse.h"
 
 namespace ember {
 namespace {
@@ -24,11 +23,10 @@ float KeyTime(const Node& entry) {
 }  // namespace
 
 float NumberIn(std::string_view text, const Node& where) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+    const std::optional<float> number = ParseNumber<float>(text);
+    if (!number)
         where.Fail("'" + std::string(text) + "' is not a number");
-    return number;
+    return *number;
 }
 
 void AnimationTrack::Keys::Read(const Node* node, bool linear) {

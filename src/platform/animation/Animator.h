@@ -36,7 +36,6 @@ public:
     float normalizedTime(int layer = 0);
     /// A clip on the first layer loops or has not yet reached its end.
     bool isPlaying();
-    bool IsPlaying(std::string_view state) { return stateName() == state && isPlaying(); }
 
     /// A parameter that the controller lacks reads as 0, and setting it does nothing.
     bool HasParameter(std::string_view name);
@@ -46,8 +45,6 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, float(value)); }
     void SetFloat(std::string_view name, float value);
-    bool GetBool(std::string_view name) { return GetFloat(name) != 0; }
-    int GetInteger(std::string_view name) { return int(GetFloat(name)); }
     float GetFloat(std::string_view name);
 
 private:

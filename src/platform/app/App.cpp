@@ -5,11 +5,10 @@
 #include "platform/services/Device.h"
 #include "platform/services/Format.h"
 #include "platform/services/Log.h"
+#include "platform/services/Parse.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Prefs.h"
-
-#include <charconv>
 
 namespace ember {
 namespace {
@@ -36,11 +35,8 @@ void ApplySettings() {
 std::optional<int> ParseSide(std::string_view text) {
     constexpr int kShortest = 64;
     constexpr int kLongest = 8192;
-    int side = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    const bool valid =
-        error == std::errc{} && end == text.data() + text.size() && side >= kShortest && side <= kLongest;
-    return valid ? std::optional(side) : std::nullopt;
+    const std::optional<int> side = ParseNumber<int>(text);
+    return side >= kShortest && side <= kLongest ? side : std::nullopt;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace ember {
 namespace {
 
-constexpr PixelSize kDefaultSize{540, 960};
+constexpr PixelSize kDefaultSize{Screen::kDefaultWidth, Screen::kDefaultHeight};
 constexpr PixelSize kSmallestSize{180, 320};
 constexpr int kIconSize = 128;
 /// How much of the desktop's height the window takes.

@@ -39,7 +39,7 @@ void AudioSource::setClip(Asset<AudioClip> clip) {
 }
 
 void AudioSource::setVolume(float volume) {
-    m_Volume = std::clamp(volume, 0.0f, 1.0f);
+    m_Volume = Clamp01(volume);
 }
 
 void AudioSource::setPitch(float pitch) {
@@ -104,11 +104,11 @@ VoiceSettings AudioSource::Heard() const {
     if (!listener || m_Clip->channels > 1)
         return settings;
     const Vec3 offset = transform().position() - listener->transform().position();
-    const float distance = glm::length(offset);
+    const float distance = Length(offset);
     if (distance > minDistance)
         settings.gain *= std::lerp(1.0f, minDistance / distance, spatialBlend);
     if (distance > 0)
-        settings.pan = spatialBlend * glm::dot(offset, listener->transform().right()) / distance;
+        settings.pan = spatialBlend * Dot(offset, listener->transform().right()) / distance;
     return settings;
 }
 

@@ -2,8 +2,7 @@
 
 #include "platform/content/ObjectPaths.h"
 #include "platform/services/Format.h"
-
-#include <charconv>
+#include "platform/services/Parse.h"
 
 namespace ember {
 namespace {
@@ -11,10 +10,8 @@ namespace {
 HandlerArgument ParseArgument(std::string_view text) {
     if (text == "true" || text == "false")
         return text == "true";
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc{} && end == text.data() + text.size())
-        return number;
+    if (const std::optional<float> number = ParseNumber<float>(text))
+        return *number;
     return std::string(text);
 }
 

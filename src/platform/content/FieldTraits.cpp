@@ -1,7 +1,6 @@
 #include "platform/content/Resources.h"
 #include "platform/services/Format.h"
-
-#include <charconv>
+#include "platform/services/Parse.h"
 
 namespace ember {
 namespace {
@@ -27,11 +26,10 @@ void ReadVector(const Node& node, glm::vec<N, float>& value) {
 }
 
 std::optional<Color> ParseHexColor(std::string_view text) {
-    unsigned bits = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits, 16);
-    if (error != std::errc{} || end != text.data() + text.size() || (text.size() != 6 && text.size() != 8))
+    const std::optional<unsigned> bits = ParseNumber<unsigned>(text, 16);
+    if (!bits || (text.size() != 6 && text.size() != 8))
         return {};
-    return text.size() == 6 ? Color::FromRgb(bits) : Color::FromRgb(bits >> 8).WithAlpha(float(bits & 0xFF) / 255);
+    return text.size() == 6 ? Color::FromRgb(*bits) : Color::FromRgb(*bits >> 8).WithAlpha(float(*bits & 0xFF) / 255);
 }
 
 Color ParseColor(const Node& where, std::string_view text) {
@@ -131,9 +129,10 @@ void ReadValue(const Node& node, Color& value) {
     const std::size_t slash = text.find('/');
     value = ParseColor(node, text.substr(0, slash));
     if (slash != std::string_view::npos) {
-        const auto [end, error] = std::from_chars(text.data() + slash + 1, text.data() + text.size(), value.a);
-        if (error != std::errc{} || end != text.data() + text.size())
+        const std::optional<float> alpha = ParseNumber<float>(text.substr(slash + 1));
+        if (!alpha)
             node.Fail("expected an alpha after the '/'");
+        value.a = *alpha;
     }
 }
 

@@ -50,12 +50,12 @@ public:
     template <class R, class Owner>
     void Handler(const char* name, R (Owner::*method)()) {
         m_Info.handlers.push_back(
-            {name, false, [method](Component& self, const HandlerArgument&) { (static_cast<T&>(self).*method)(); }});
+            {name, [method](Component& self, const HandlerArgument&) { (static_cast<T&>(self).*method)(); }});
     }
     /// The argument is a bool, a number or a text.
     template <class R, class Owner, class Arg>
     void Handler(const char* name, R (Owner::*method)(Arg)) {
-        m_Info.handlers.push_back({name, true, [method](Component& self, const HandlerArgument& argument) {
+        m_Info.handlers.push_back({name, [method](Component& self, const HandlerArgument& argument) {
                                        using Value = std::remove_cvref_t<Arg>;
                                        using Held = std::conditional_t<std::same_as<Value, int>, float, Value>;
                                        (static_cast<T&>(self).*method)(Value(std::get<Held>(argument)));

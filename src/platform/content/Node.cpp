@@ -1,12 +1,12 @@
 #include "platform/content/Node.h"
 
 #include "platform/services/Format.h"
+#include "platform/services/Parse.h"
 
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -30,15 +30,14 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }
 
 template <class Number>
-Number ParseNumber(const Node& node, std::string_view kind) {
+Number NumberOf(const Node& node, std::string_view kind) {
     std::string_view text = node.text();
     if (text.starts_with('+'))
         text.remove_prefix(1);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+    const std::optional<Number> value = ParseNumber<Number>(text);
+    if (!value)
         node.Fail(Format("expected {}, not '{}'", kind, node.text()));
-    return value;
+    return *value;
 }
 
 }  // namespace
@@ -143,11 +142,11 @@ const std::string& Node::text() const {
 }
 
 float Node::AsFloat() const {
-    return ParseNumber<float>(*this, "a number");
+    return NumberOf<float>(*this, "a number");
 }
 
 int Node::AsInt() const {
-    return ParseNumber<int>(*this, "a whole number");
+    return NumberOf<int>(*this, "a whole number");
 }
 
 bool Node::AsBool() const {

@@ -43,7 +43,6 @@ struct TypeInfo {
     };
     struct Handler {
         std::string name;
-        bool takesArgument;
         std::function<void(Component&, const HandlerArgument&)> call;
     };
 

@@ -13,7 +13,6 @@ struct Plane {
 
     /// Positive on the side that the normal points to.
     float Height(const Vec3& point) const { return Dot(normal, point) - offset; }
-    Plane Flipped() const { return {-normal, -offset}; }
 };
 
 /// What lies above and below a plane, each closed with a flat cap in its first sub-mesh.

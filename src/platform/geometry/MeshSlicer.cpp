@@ -76,8 +76,7 @@ void MeshSlicer::OnTouchBegin(Collider& other) {
 void MeshSlicer::Slice() {
     if (m_Sliced)
         return;
-    if (!body)
-        body = GetInChildren<SkinnedMeshRenderer>();
+    CachedInChildren(body);
     if (const Ref<Transform> parent = transform().parent(); parent && !body)
         body = parent->GetInChildren<SkinnedMeshRenderer>();
     if (!body || !body->mesh)

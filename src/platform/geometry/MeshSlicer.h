@@ -28,7 +28,6 @@ public:
 
     /// Cuts now. A plane that misses the body is moved to its middle.
     void Slice();
-    bool isSliced() const { return m_Sliced; }
 
 private:
     void OnTouchBegin(Collider& other) override;

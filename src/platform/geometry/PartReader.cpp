@@ -142,21 +142,21 @@ Mesh PartReader::ReadRound(float detail) {
 }
 
 Mesh PartReader::ReadFlat(float detail) {
-    Outline outline;
+    Contour contour;
     if (const Node* extrude = Find("extrude")) {
-        outline = Points<Vec2>(*extrude, 3, true);
+        contour = Points<Vec2>(*extrude, 3, true);
     } else if (const Node* star = Find("star")) {
         const Vec2 radii = ReadAs<Vec2>(*star);
-        outline = StarOutline(Count("points", 5, 2), radii.x, radii.y);
+        contour = StarContour(Count("points", 5, 2), radii.x, radii.y);
     } else if (const Node* gear = Find("gear")) {
         const Vec2 radii = ReadAs<Vec2>(*gear);
-        outline = GearOutline(Count("teeth", 8, 2), radii.x, radii.y);
+        contour = GearContour(Count("teeth", 8, 2), radii.x, radii.y);
     } else {
         return {};
     }
-    if (SignedArea(outline) == 0)
+    if (SignedArea(contour) == 0)
         m_Node.Fail("the outline encloses nothing");
-    Mesh mesh = Shapes::Extrusion(std::move(outline), Positive("depth"), ReadRounding(*this, detail));
+    Mesh mesh = Shapes::Extrusion(std::move(contour), Positive("depth"), ReadRounding(*this, detail));
     Orient(mesh, kZ);
     return mesh;
 }

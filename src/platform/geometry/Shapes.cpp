@@ -5,7 +5,7 @@
 namespace ember::Shapes {
 namespace {
 
-/// A corner of a profile or an outline that turns by more than this is shaded as an edge.
+/// A corner of a profile or a contour that turns by more than this is shaded as an edge.
 constexpr float kCreaseCosine = 0.62f;
 
 using Ring = std::vector<Vertex>;
@@ -43,7 +43,7 @@ Mesh Loft(const std::vector<Ring>& rings) {
     return mesh;
 }
 
-/// Closes both ends of a loft whose first and last ring have this outline.
+/// Closes both ends of a loft whose first and last ring have this contour.
 void CapEnds(Mesh& mesh, std::size_t ringSize, const std::vector<std::array<std::size_t, 3>>& triangles) {
     const std::size_t last = mesh.vertices.size() - ringSize;
     for (const auto& [a, b, c] : triangles) {
@@ -73,15 +73,15 @@ struct Corner {
     Vec2 mitre;  ///< Moves both of its edges outward by 1.
 };
 
-/// The corners of an outline of positive area. A crease comes twice, with the normal of each edge.
-std::vector<Corner> ShadeCorners(const Outline& outline) {
+/// The corners of a contour of positive area. A crease comes twice, with the normal of each edge.
+std::vector<Corner> ShadeCorners(const Contour& contour) {
     constexpr float kSharpestMitre = 0.25f;
     const auto outward = [](const Vec2& edge) { return Vec2(edge.y, -edge.x); };
     std::vector<Corner> corners;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2& point = outline[i];
-        const Vec2 before = outward(point - outline[(i + outline.size() - 1) % outline.size()]);
-        const Vec2 after = outward(outline[(i + 1) % outline.size()] - point);
+    for (std::size_t i = 0; i < contour.size(); ++i) {
+        const Vec2& point = contour[i];
+        const Vec2 before = outward(point - contour[(i + contour.size() - 1) % contour.size()]);
+        const Vec2 after = outward(contour[(i + 1) % contour.size()] - point);
         const float cosine = Dot(Normalized(before), Normalized(after));
         const Vec2 mitre = (Normalized(before) + Normalized(after)) / std::max(1 + cosine, kSharpestMitre);
         if (cosine > kCreaseCosine) {
@@ -95,13 +95,13 @@ std::vector<Corner> ShadeCorners(const Outline& outline) {
     return corners;
 }
 
-Outline Tidy(Outline outline) {
-    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
-    if (outline.size() > 1 && outline.front() == outline.back())
-        outline.pop_back();
-    if (SignedArea(outline) < 0)
-        std::ranges::reverse(outline);
-    return outline;
+Contour Tidy(Contour contour) {
+    contour.erase(std::unique(contour.begin(), contour.end()), contour.end());
+    if (contour.size() > 1 && contour.front() == contour.back())
+        contour.pop_back();
+    if (SignedArea(contour) < 0)
+        std::ranges::reverse(contour);
+    return contour;
 }
 
 /// Turns a profile that runs upward, from the axis and back to it or round to its start.
@@ -164,7 +164,7 @@ Mesh Box(const Vec3& size, Rounding rounding) {
     return Compact(std::move(mesh));
 }
 
-Mesh Lathe(Outline profile, int sides, bool ring) {
+Mesh Lathe(Contour profile, int sides, bool ring) {
     for (Vec2& point : profile)
         point.x = std::max(point.x, 0.f);
     if (!ring) {
@@ -211,9 +211,9 @@ Mesh Cylinder(Vec2 radii, float height, int sides, Rounding rounding) {
     return Revolve(profile, sides);
 }
 
-Mesh Extrusion(Outline outline, float depth, Rounding rounding) {
+Mesh Extrusion(Contour contour, float depth, Rounding rounding) {
     rounding = Limited(rounding, depth * 0.499f);
-    const std::vector<Corner> corners = ShadeCorners(Tidy(std::move(outline)));
+    const std::vector<Corner> corners = ShadeCorners(Tidy(std::move(contour)));
     std::vector<Ring> rings;
     for (const Corner& row : SlabProfile(depth, rounding)) {
         Ring& ring = rings.emplace_back();
@@ -223,7 +223,7 @@ Mesh Extrusion(Outline outline, float depth, Rounding rounding) {
         }
     }
 
-    Outline cap;
+    Contour cap;
     std::vector<std::size_t> columns;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         if (i == 0 || corners[i].point != corners[i - 1].point) {
@@ -231,7 +231,7 @@ Mesh Extrusion(Outline outline, float depth, Rounding rounding) {
             columns.push_back(i);
         }
     }
-    auto triangles = FillOutline(cap);
+    auto triangles = FillContour(cap);
     for (auto& triangle : triangles)
         triangle = {columns[triangle[0]], columns[triangle[1]], columns[triangle[2]]};
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/geometry/Outline.h"
+#include "platform/geometry/Contour.h"
 #include "platform/render/Mesh.h"
 
 #include <functional>
@@ -17,15 +17,15 @@ struct Rounding {
 
 Mesh Box(const Vec3& size, Rounding rounding = {});
 /// Turns points of (radius, y) about y. The ends are joined to the axis, or to each other for a ring.
-Mesh Lathe(Outline profile, int sides, bool ring = false);
+Mesh Lathe(Contour profile, int sides, bool ring = false);
 Mesh Sphere(float radius, int sides);
 /// The upper half of a sphere, with its flat side at y = 0.
 Mesh Dome(float radius, int sides);
 /// `radii` are those of the bottom and the top, and `length` is between the centres of the two round ends.
 Mesh Capsule(Vec2 radii, float length, int sides);
 Mesh Cylinder(Vec2 radii, float height, int sides, Rounding rounding = {});
-/// An outline in x and y, given depth along z.
-Mesh Extrusion(Outline outline, float depth, Rounding rounding = {});
+/// A contour in x and y, given depth along z.
+Mesh Extrusion(Contour contour, float depth, Rounding rounding = {});
 /// The radius goes from the first of `radii` to the second along the path.
 Mesh Tube(const std::vector<Vec3>& path, Vec2 radii, int sides, bool closed = false);
 /// About y. An arc of less than 360 degrees has its middle on +z.

@@ -69,10 +69,6 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 
-Quat Slerp(const Quat& from, const Quat& to, float t) {
-    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
 Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
     const glm::mat3 m = glm::mat3_cast(rotation);
     return {Vec4(m[0] * scale.x, 0), Vec4(m[1] * scale.y, 0), Vec4(m[2] * scale.z, 0), Vec4(position, 1)};

@@ -94,10 +94,9 @@ Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
 /// The shortest turn that takes one direction to another.
 Quat FromToRotation(const Vec3& from, const Vec3& to);
 Quat Inverse(const Quat& rotation);
-/// These three take the short way round and give a unit rotation.
+/// These two take the short way round and give a unit rotation.
 Quat LerpUnclamped(const Quat& from, const Quat& to, float t);
 Quat Lerp(const Quat& from, const Quat& to, float t);
-Quat Slerp(const Quat& from, const Quat& to, float t);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale);

@@ -29,7 +29,6 @@ public:
     /// It is dynamic, and the solver has its pose.
     bool simulated() const { return m_Usable; }
     bool driven() const { return m_Owner.m_Driven; }
-    const Vec3& centerOfMass() const { return m_CenterOfMass; }
     const std::vector<ShapeProxy*>& shapes() const { return m_Shapes; }
     const std::vector<Ref<RagdollJoint>>& joints() const { return m_Owner.m_Joints; }
     /// The body at the other end of one of its joints; null while the joint or that body is not running.

@@ -14,21 +14,6 @@ void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields) {
     fields.Add("axis", &CapsuleCollider::m_Axis);
 }
 
-void CapsuleCollider::setCenter(const Vec3& center) {
-    m_Center = center;
-    ShapeChanged();
-}
-
-void CapsuleCollider::setRadius(float radius) {
-    m_Radius = radius;
-    ShapeChanged();
-}
-
-void CapsuleCollider::setHeight(float height) {
-    m_Height = height;
-    ShapeChanged();
-}
-
 ColliderShape CapsuleCollider::shape() const {
     return {.kind = ColliderShape::Kind::Capsule,
             .center = m_Center,

@@ -13,20 +13,12 @@ class CapsuleCollider : public Collider {
 public:
     static void Describe(Fields<CapsuleCollider>& fields);
 
-    const Vec3& center() const { return m_Center; }
-    void setCenter(const Vec3& center);
-    float radius() const { return m_Radius; }
-    void setRadius(float radius);
-    /// From tip to tip.
-    float height() const { return m_Height; }
-    void setHeight(float height);
-
     ColliderShape shape() const override;
 
 private:
     Vec3 m_Center;
     float m_Radius = 0.5f;
-    float m_Height = 2;
+    float m_Height = 2;  ///< From tip to tip.
     CapsuleAxis m_Axis = CapsuleAxis::Y;
 };
 

@@ -24,14 +24,6 @@ Ref<RigidBody> Collider::attachedBody() const {
     return GetInParents<RigidBody>();
 }
 
-Bounds Collider::bounds() const {
-    World::Use<PhysicsWorld>().Sync();
-    if (!m_Proxy || !m_Proxy->present())
-        return {transform().position(), transform().position()};
-    const btDbvtVolume& box = m_Proxy->volume().box();
-    return {FromBullet(box.Mins()), FromBullet(box.Maxs())};
-}
-
 void Collider::ShapeChanged() {
     if (m_Proxy)
         m_Proxy->Note(ShapeProxy::Reshaped);

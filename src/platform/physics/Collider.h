@@ -21,14 +21,10 @@ public:
     void setIsTrigger(bool isTrigger);
     /// A contact has the geometric mean of the two frictions and the larger of the two bounces.
     float friction() const { return m_Friction; }
-    void setFriction(float friction) { m_Friction = friction; }
     float bounce() const { return m_Bounce; }
-    void setBounce(float bounce) { m_Bounce = bounce; }
 
     /// The nearest rigid body on this object or above it.
     Ref<RigidBody> attachedBody() const;
-    /// In world space. A point at the object's position while the collider takes no part in physics.
-    Bounds bounds() const;
 
     virtual ColliderShape shape() const = 0;
 

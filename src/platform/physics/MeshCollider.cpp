@@ -13,12 +13,6 @@ void MeshCollider::Describe(Fields<MeshCollider>& fields) {
     fields.Add("convex", &MeshCollider::m_Convex);
 }
 
-void MeshCollider::setMesh(Asset<Mesh> mesh) {
-    m_Mesh = std::move(mesh);
-    m_Triangles.reset();
-    ShapeChanged();
-}
-
 void MeshCollider::setConvex(bool convex) {
     m_Convex = convex;
     ShapeChanged();

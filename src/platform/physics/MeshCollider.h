@@ -13,9 +13,6 @@ class MeshCollider : public Collider {
 public:
     static void Describe(Fields<MeshCollider>& fields);
 
-    const Asset<Mesh>& mesh() const { return m_Mesh; }
-    void setMesh(Asset<Mesh> mesh);
-    bool convex() const { return m_Convex; }
     void setConvex(bool convex);
 
     ColliderShape shape() const override;

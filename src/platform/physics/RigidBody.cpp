@@ -39,11 +39,6 @@ void RigidBody::setMass(float mass) {
     Changed();
 }
 
-void RigidBody::setUseGravity(bool useGravity) {
-    m_UseGravity = useGravity;
-    Changed();
-}
-
 void RigidBody::setIsKinematic(bool isKinematic) {
     if (std::exchange(m_IsKinematic, isKinematic) == isKinematic)
         return;
@@ -63,11 +58,6 @@ Constraints RigidBody::constraints() const {
 void RigidBody::setConstraints(Constraints constraints) {
     m_Constraints = {constraints};
     Changed();
-}
-
-Vec3 RigidBody::centerOfMass() const {
-    World::Use<PhysicsWorld>().Sync();
-    return m_CenterOfMass.value_or(m_Proxy ? m_Proxy->centerOfMass() : Vec3());
 }
 
 void RigidBody::setCenterOfMass(const Vec3& center) {

@@ -49,15 +49,12 @@ public:
 
     float mass() const { return m_Mass; }
     void setMass(float mass);
-    bool useGravity() const { return m_UseGravity; }
-    void setUseGravity(bool useGravity);
     bool isKinematic() const { return m_IsKinematic; }
     /// A body that turns kinematic stops.
     void setIsKinematic(bool isKinematic);
     Constraints constraints() const;
     void setConstraints(Constraints constraints);
     /// From the object's origin along its axes, unscaled. Until it is set, the middle of the solid colliders.
-    Vec3 centerOfMass() const;
     void setCenterOfMass(const Vec3& center);
 
     Vec3 position() const { return transform().position(); }
@@ -66,7 +63,6 @@ public:
     /// A body that is driven this way feels no friction in the next step, so that walls do not hold it.
     void setVelocity(const Vec3& velocity);
     /// Radians a second.
-    const Vec3& angularVelocity() const { return m_AngularVelocity; }
     void setAngularVelocity(const Vec3& velocity);
 
     /// Forces and torques add up, and change the velocities in the next physics step.

@@ -12,11 +12,6 @@ void SphereCollider::Describe(Fields<SphereCollider>& fields) {
     fields.Add("radius", &SphereCollider::m_Radius);
 }
 
-void SphereCollider::setCenter(const Vec3& center) {
-    m_Center = center;
-    ShapeChanged();
-}
-
 void SphereCollider::setRadius(float radius) {
     m_Radius = radius;
     ShapeChanged();

@@ -9,9 +9,6 @@ class SphereCollider : public Collider {
 public:
     static void Describe(Fields<SphereCollider>& fields);
 
-    const Vec3& center() const { return m_Center; }
-    void setCenter(const Vec3& center);
-    float radius() const { return m_Radius; }
     void setRadius(float radius);
 
     ColliderShape shape() const override;

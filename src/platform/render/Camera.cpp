@@ -8,11 +8,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace ember {
-namespace {
-
-constexpr float kReferenceAspect = 9.0f / 16;
-
-}  // namespace
 
 void Camera::Describe(Fields<Camera>& fields) {
     fields.Add("orthographic", &Camera::orthographic);
@@ -50,7 +45,7 @@ void Camera::OnDeactivate() {
 
 Vec2 Camera::HalfExtentAt(float distance) const {
     const float aspect = Screen::aspect();
-    const float widening = std::max(1.0f, kReferenceAspect / aspect);
+    const float widening = std::max(1.0f, Screen::kReferenceAspect / aspect);
     const float half = orthographic ? orthographicSize : distance * std::tan(fieldOfView * kDegToRad / 2) * widening;
     return {half * aspect, half};
 }

@@ -80,10 +80,6 @@ void Material::SetFloat(std::string_view name, float value) {
     this->*MemberFor<float>(PropertyId(name)) = value;
 }
 
-Vec4 Material::GetVector(std::string_view name) const {
-    return this->*MemberFor<Vec4>(PropertyId(name));
-}
-
 void Material::SetVector(std::string_view name, const Vec4& value) {
     this->*MemberFor<Vec4>(PropertyId(name)) = value;
 }

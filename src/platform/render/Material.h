@@ -56,7 +56,6 @@ public:
     void SetColor(std::string_view name, const Color& value) { SetColor(PropertyId(name), value); }
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    Vec4 GetVector(std::string_view name) const;
     void SetVector(std::string_view name, const Vec4& value);
 };
 

@@ -81,11 +81,6 @@ void ParticleSystem::Stop() {
         system->m_Emitting = false;
 }
 
-void ParticleSystem::Clear() {
-    for (const Ref<ParticleSystem>& system : GetAllInChildren<ParticleSystem>(Inactive::Include))
-        system->m_Particles.clear();
-}
-
 void ParticleSystem::OnActivate() {
     SetDrawn(true);
     if (playOnActivate)

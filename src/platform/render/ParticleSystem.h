@@ -77,12 +77,11 @@ public:
 
     static void Describe(Fields<ParticleSystem>& fields);
 
-    // These three act on the systems below this one too.
+    // These two act on the systems below this one too.
     /// Starts from the beginning, unless it is still emitting. What is in the air stays.
     void Play();
     /// Ends the emission. What is in the air lives on.
     void Stop();
-    void Clear();
 
     bool isEmitting() const { return m_Emitting; }
     bool isPlaying() const { return m_Emitting || !m_Particles.empty(); }

@@ -6,8 +6,8 @@ namespace ember::Screen {
 namespace {
 
 struct Size {
-    int width = 540;
-    int height = 960;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
 };
 
 }  // namespace

@@ -5,8 +5,6 @@
 namespace ember {
 namespace {
 
-/// A step such as 1/240 is no exact float. Within this it divides a frame evenly, so motion never stutters.
-constexpr double kStepTolerance = 1e-6;
 constexpr float kShortestStep = 1e-4f;
 
 Clock& TheClock() {
@@ -16,7 +14,7 @@ Clock& TheClock() {
 }  // namespace
 
 void Clock::BeginFrame() {
-    if (std::exchange(stepChanged, false) || std::abs(unsimulated) < kStepTolerance)
+    if (std::exchange(stepChanged, false) || std::abs(unsimulated) < kTolerance)
         unsimulated = 0;
     const double passed = double(scale) / Time::kFramesPerSecond;
     ++frame;
@@ -25,7 +23,7 @@ void Clock::BeginFrame() {
 }
 
 bool Clock::NextStep() {
-    inStep = unsimulated >= step - kStepTolerance;
+    inStep = unsimulated >= step - kTolerance;
     if (inStep)
         unsimulated -= step;
     return inStep;

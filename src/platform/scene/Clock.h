@@ -6,6 +6,9 @@ namespace ember {
 
 /// The state behind Time, in doubles so that it stays exact over hours.
 struct Clock {
+    /// Seconds. A time such as 1/240 is no exact float: within this it divides a frame evenly, and a wait is over.
+    static constexpr double kTolerance = 1e-6;
+
     int frame = 0;
     double gameTime = 0;
     double unsimulated = 0;  ///< Game time that physics has yet to catch up with.

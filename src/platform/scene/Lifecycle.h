@@ -41,7 +41,6 @@ public:
 
     static int SceneOf(const SceneObject& object);
     const std::vector<SceneObject*>& roots() const { return m_Roots; }
-    std::size_t objectCount() const { return m_Objects.size(); }
 
 private:
     struct Entry {

@@ -6,13 +6,11 @@
 namespace ember {
 namespace {
 
-constexpr double kTimeTolerance = 1e-6;
-
 std::suspend_always Sleep(Routine::promise_type& promise, float seconds, float realSeconds, bool late) {
     const Clock& clock = World::Use<Clock>();
     promise.wakeFrame = late ? clock.frame : clock.frame + 1;
-    promise.wakeTime = clock.gameTime + seconds - kTimeTolerance;
-    promise.wakeRealTime = clock.realTime() + realSeconds - kTimeTolerance;
+    promise.wakeTime = clock.gameTime + seconds - Clock::kTolerance;
+    promise.wakeRealTime = clock.realTime() + realSeconds - Clock::kTolerance;
     promise.wakeLate = late;
     return {};
 }

@@ -49,7 +49,11 @@ public:
         return CastAll<T>(FindAll(Matches<T>, Below(inactive)));
     }
 
-    /// These two look only while `cache` is empty, and keep what they find in it.
+    /// These three look only while `cache` is empty, and keep what they find in it.
+    template <class T>
+    Ref<T> Cached(Ref<T>& cache) const {
+        return cache ? cache : cache = Get<T>();
+    }
     template <class T>
     Ref<T> CachedInParents(Ref<T>& cache) const {
         return cache ? cache : cache = GetInParents<T>();

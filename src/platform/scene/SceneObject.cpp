@@ -83,4 +83,9 @@ void SetActive(Ref<SceneMember> member, bool active) {
         member->object().SetActive(active);
 }
 
+void DestroyObject(Ref<SceneMember> member) {
+    if (member)
+        Destroy(member->object());
+}
+
 }  // namespace ember

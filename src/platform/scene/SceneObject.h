@@ -73,6 +73,8 @@ inline Transform& SceneMember::transform() const {
 
 /// Shows or hides the object of something that may be unset.
 void SetActive(Ref<SceneMember> member, bool active);
+/// Destroys the whole object of something that may be unset.
+void DestroyObject(Ref<SceneMember> member);
 
 /// Where a copy is put before its hooks run. What is not given stays as the source has it, as a local pose.
 struct Placement {

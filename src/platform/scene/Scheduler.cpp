@@ -30,8 +30,7 @@ void Scheduler::StopAll(Component& owner) {
 }
 
 void Scheduler::CallAfter(Ref<SceneMember> owner, float seconds, Action action) {
-    constexpr double kTolerance = 1e-6;
-    m_Calls.push_back({owner, World::Use<Clock>().gameTime + seconds - kTolerance, std::move(action)});
+    m_Calls.push_back({owner, World::Use<Clock>().gameTime + seconds - Clock::kTolerance, std::move(action)});
 }
 
 void Scheduler::CancelCalls(Ref<SceneMember> owner) {

@@ -120,10 +120,6 @@ void Transform::SetParent(Ref<Transform> parent, Keep keep) {
     lifecycle.RefreshActivity(object());
 }
 
-int Transform::siblingIndex() const {
-    return m_Parent ? int(std::ranges::find(m_Parent->m_Children, this) - m_Parent->m_Children.begin()) : 0;
-}
-
 void Transform::setSiblingIndex(int index) {
     if (!m_Parent)
         return;

@@ -31,7 +31,6 @@ public:
     const Vec3& localPosition() const { return m_LocalPosition; }
     const Quat& localRotation() const { return m_LocalRotation; }
     const Vec3& localScale() const { return m_LocalScale; }
-    Vec3 localEulerAngles() const { return ToEuler(m_LocalRotation); }
     void setLocalPosition(const Vec3& position);
     void setLocalRotation(const Quat& rotation);
     void setLocalScale(const Vec3& scale);
@@ -65,7 +64,6 @@ public:
     /// In the object's own space. An axis with no direction turns nothing.
     void Rotate(const Vec3& axis, float degrees) { setLocalRotation(m_LocalRotation * AngleAxis(degrees, axis)); }
     void Rotate(const Vec3& eulerDegrees) { setLocalRotation(m_LocalRotation * FromEuler(eulerDegrees)); }
-    void LookAt(const Vec3& point) { setRotation(LookRotation(point - position())); }
 
     Ref<Transform> parent() const { return m_Parent; }
     /// A snapshot, without the destroyed: the tree may change while it is walked.
@@ -79,7 +77,6 @@ public:
 
     /// Makes this the last child; an empty parent makes it a root. Under a destroyed parent it is destroyed too.
     void SetParent(Ref<Transform> parent, Keep keep = Keep::World);
-    int siblingIndex() const;
     /// Clamped: 0 is the first, and kLastSibling the last.
     void setSiblingIndex(int index);
     static constexpr int kLastSibling = 1 << 30;

@@ -1,11 +1,11 @@
 #include "platform/services/Analytics.h"
 
-#include <algorithm>
-
 #include "platform/services/Calendar.h"
 #include "platform/services/Log.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/LineFile.h"
+
+#include <algorithm>
 
 namespace ember::Analytics {
 namespace {

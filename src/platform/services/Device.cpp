@@ -1,12 +1,12 @@
 #include "platform/services/Device.h"
 
+#include "platform/services/Format.h"
+#include "platform/services/Log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
-
-#include "platform/services/Format.h"
-#include "platform/services/Log.h"
 
 namespace ember::Device {
 namespace {

@@ -1,5 +1,8 @@
 #include "platform/services/Http.h"
 
+#include "platform/services/Format.h"
+#include "platform/services/Log.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -10,9 +13,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
-
-#include "platform/services/Format.h"
-#include "platform/services/Log.h"
 
 namespace ember::Http {
 namespace {

@@ -1,12 +1,12 @@
 #include "platform/services/Log.h"
 
+#include "platform/services/Format.h"
+#include "platform/storage/LineFile.h"
+
 #include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
-
-#include "platform/services/Format.h"
-#include "platform/storage/LineFile.h"
 
 namespace ember::Log {
 namespace {

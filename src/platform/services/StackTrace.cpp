@@ -1,10 +1,10 @@
 #include "platform/services/StackTrace.h"
 
+#include "platform/services/Format.h"
+
 #include <execinfo.h>
 
 #include <cstdlib>
-
-#include "platform/services/Format.h"
 
 namespace ember {
 

@@ -1,19 +1,19 @@
 #include "platform/storage/Files.h"
 
+#include "platform/services/Format.h"
+#include "platform/services/Log.h"
+#include "platform/services/Parse.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <mutex>
 #include <set>
 #include <system_error>
 #include <utility>
-
-#include "platform/services/Format.h"
-#include "platform/services/Log.h"
 
 namespace ember::Files {
 namespace {
@@ -107,9 +107,7 @@ fs::path TemporaryOf(const fs::path& file, pid_t thread) {
 /// Whether this is a temporary of that file, and its writer is gone.
 bool IsLeftover(const fs::path& candidate, const fs::path& file) {
     const std::string number = candidate.stem().extension().string();
-    pid_t thread = 0;
-    if (!number.empty())
-        std::from_chars(number.data() + 1, number.data() + number.size(), thread);
+    const pid_t thread = number.empty() ? 0 : ParseNumber<pid_t>(number.substr(1)).value_or(0);
     return thread > 0 && candidate == TemporaryOf(file, thread) && ::kill(thread, 0) != 0 && errno == ESRCH;
 }
 

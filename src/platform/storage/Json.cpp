@@ -84,10 +84,6 @@ Json Json::Object() {
     return object;
 }
 
-Json Json::Array() {
-    return Items();
-}
-
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
     try {
         const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
@@ -107,11 +103,6 @@ std::string Json::Dump() const {
 
 bool Json::isNumber() const {
     return std::holds_alternative<std::int64_t>(m_Value) || std::holds_alternative<double>(m_Value);
-}
-
-bool Json::AsBool(bool fallback) const {
-    const bool* value = std::get_if<bool>(&m_Value);
-    return value ? *value : fallback;
 }
 
 std::optional<int> Json::ToInt() const {
@@ -182,12 +173,6 @@ Json& Json::Set(std::string_view key, Json value) {
 void Json::Remove(std::string_view key) {
     if (auto* all = std::get_if<Members>(&m_Value))
         std::erase_if(*all, [key](const auto& member) { return member.first == key; });
-}
-
-Json& Json::Append(Json value) {
-    Items& all = isArray() ? std::get<Items>(m_Value) : m_Value.emplace<Items>();
-    all.push_back(std::move(value));
-    return *this;
 }
 
 bool Json::operator==(const Json& other) const {

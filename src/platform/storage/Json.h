@@ -34,7 +34,6 @@ public:
     Json(const std::optional<T>& value) : Json(value ? Json(*value) : Json()) {}
 
     static Json Object();
-    static Json Array();
 
     /// Nothing for text that is not JSON; the reason then goes to error.
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
@@ -47,7 +46,6 @@ public:
     bool isArray() const { return std::holds_alternative<Items>(m_Value); }
     bool isObject() const { return std::holds_alternative<Members>(m_Value); }
 
-    bool AsBool(bool fallback = false) const;
     /// Whole numbers only.
     int AsInt(int fallback = 0) const;
     float AsFloat(float fallback = 0) const;
@@ -67,8 +65,6 @@ public:
     /// Makes this an object if it is not one.
     Json& Set(std::string_view key, Json value);
     void Remove(std::string_view key);
-    /// Makes this an array if it is not one.
-    Json& Append(Json value);
 
     bool operator==(const Json& other) const;
 

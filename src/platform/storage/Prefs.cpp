@@ -1,15 +1,15 @@
 #include "platform/storage/Prefs.h"
 
+#include "platform/services/Format.h"
+#include "platform/services/Log.h"
+#include "platform/storage/Files.h"
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
-
-#include "platform/services/Format.h"
-#include "platform/services/Log.h"
-#include "platform/storage/Files.h"
 
 namespace ember::Prefs {
 namespace {

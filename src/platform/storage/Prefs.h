@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/storage/Json.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "platform/storage/Json.h"
 
 /// The preference store. A change is on disk within a second, written by a thread of its own.
 /// Until it is opened it lives in memory only.

@@ -5,8 +5,8 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 #include "platform/widgets/GlyphAtlas.h"
+#include "platform/widgets/GraphicEffects.h"
 #include "platform/widgets/Painter.h"
-#include "platform/widgets/Text.h"
 
 namespace ember {
 namespace {

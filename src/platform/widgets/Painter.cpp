@@ -2,8 +2,8 @@
 
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
-#include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasView.h"
+#include "platform/widgets/Control.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/ScrollView.h"
 

@@ -9,7 +9,6 @@ struct PointerEvent {
     int pointerId = 0;  ///< The finger's id; a mouse alone is 0.
     Vec2 position;
     Vec2 delta;  ///< Since the last frame.
-    Vec2 pressPosition;
 };
 
 /// A component takes pointer events by deriving from the interfaces below. A press goes to the nearest object, at or

@@ -101,11 +101,6 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPosition) const {
     return canvas ? CanvasView(*canvas).ToLocal(transform(), screenPosition) : std::nullopt;
 }
 
-Vec2 RectTransform::LocalToScreen(Vec2 local) const {
-    const Ref<Canvas> canvas = GetInParents<Canvas>();
-    return canvas ? CanvasView(*canvas).ToScreen(transform(), local) : Vec2(transform().TransformPoint({local, 0}));
-}
-
 void RectTransform::OnCreate() {
     LayOutIfStale();
 }

@@ -41,7 +41,6 @@ public:
 
     /// A screen position in the object's own space; nothing when it is on no canvas, or is seen edge-on.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPosition) const;
-    Vec2 LocalToScreen(Vec2 local) const;
 
 private:
     friend class Canvas;

@@ -23,12 +23,6 @@ void Slider::setValue(float value) {
     }
 }
 
-void Slider::setMinValue(float value) {
-    m_MinValue = value;
-    setValue(m_Value);
-    ShowValue();
-}
-
 void Slider::setMaxValue(float value) {
     m_MaxValue = value;
     setValue(m_Value);

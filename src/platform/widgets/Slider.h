@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/widgets/Button.h"
+#include "platform/content/BoundEvent.h"
+#include "platform/widgets/Control.h"
 
 namespace ember {
 
@@ -17,8 +18,6 @@ public:
     float value() const { return m_Value; }
     /// Clamped to the range. NaN counts as the minimum.
     void setValue(float value);
-    float minValue() const { return m_MinValue; }
-    void setMinValue(float value);
     float maxValue() const { return m_MaxValue; }
     void setMaxValue(float value);
     float normalizedValue() const;

@@ -2,6 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/widgets/CanvasView.h"
+#include "platform/widgets/GraphicEffects.h"
 #include "platform/widgets/Painter.h"
 #include "platform/widgets/TextLayout.h"
 
@@ -51,11 +52,6 @@ void TextGraphic::setText(std::string text) {
 
 void TextGraphic::setFont(Asset<Font> font) {
     m_Font = std::move(font);
-    m_Layout.reset();
-}
-
-void TextGraphic::setFontSize(float size) {
-    m_FontSize = size;
     m_Layout.reset();
 }
 
@@ -112,17 +108,5 @@ void MeshText::OnActivate() {
 void MeshText::OnDeactivate() {
     SetDrawn(false);
 }
-
-void Outline::Describe(Fields<Outline>& fields) {
-    fields.Add("color", &Outline::color);
-    fields.Add("width", &Outline::width);
-}
-REGISTER_COMPONENT(Outline);
-
-void DropShadow::Describe(Fields<DropShadow>& fields) {
-    fields.Add("color", &DropShadow::color);
-    fields.Add("offset", &DropShadow::offset);
-}
-REGISTER_COMPONENT(DropShadow);
 
 }  // namespace ember

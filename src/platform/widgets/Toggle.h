@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/widgets/Button.h"
+#include "platform/content/BoundEvent.h"
+#include "platform/widgets/Control.h"
 
 namespace ember {
 

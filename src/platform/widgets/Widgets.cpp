@@ -82,7 +82,7 @@ void Widgets::DispatchEvents() {
             continue;
 
         Press& press = found->second;
-        const PointerEvent event{touch.fingerId, touch.position, touch.deltaPosition, press.position};
+        const PointerEvent event{touch.fingerId, touch.position, touch.deltaPosition};
         if (event.delta != Vec2(0))
             Drag(press, event);
         if (touch.lifted()) {
@@ -96,7 +96,7 @@ void Widgets::BeginPress(const Touch& touch) {
     const Ref<SceneObject> hit = TopmostAt(touch.position);
     const Press press{touch.position, PressHandlerOf(hit), NearestWith<IDragHandler>(hit)};
     m_Presses[touch.fingerId] = press;
-    Send(press.pressed, &IPointerDownHandler::OnPointerDown, {touch.fingerId, touch.position, {}, touch.position});
+    Send(press.pressed, &IPointerDownHandler::OnPointerDown, {touch.fingerId, touch.position});
 }
 
 void Widgets::Drag(Press& press, const PointerEvent& event) {

@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Fields.h"
 #include "platform/services/Format.h"
+#include "platform/services/Parse.h"
 #include "platform/storage/Prefs.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
@@ -11,8 +12,6 @@
 #include "screens/RewardedVideo.h"
 #include "screens/hud/MBattleMainUI.h"
 #include "ui/tween/QTransformAnim.h"
-
-#include <charconv>
 
 namespace ember {
 namespace {
@@ -39,11 +38,7 @@ void HomeAdButton::Describe(Fields<HomeAdButton>& fields) {
 REGISTER_COMPONENT(HomeAdButton);
 
 double HomeAdButton::lastAdTime() {
-    const std::string text = Prefs::GetString(AdTimeKey);
-    const char* end = text.data() + text.size();
-    double timeStamp = 0;
-    const bool isNumber = std::from_chars(text.data(), end, timeStamp).ptr == end && std::isfinite(timeStamp);
-    return isNumber ? timeStamp : 0;
+    return ParseNumber<double>(Prefs::GetString(AdTimeKey)).value_or(0);
 }
 
 void HomeAdButton::setLastAdTime(double timeStamp) {

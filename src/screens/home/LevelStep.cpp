@@ -20,8 +20,7 @@ void LevelStepItem::OnCreate() {
 }
 
 void LevelStepItem::Init(int level, bool active, bool anim) {
-    if (!m_Animator)
-        m_Animator = Get<Animator>();
+    Cached(m_Animator);
     levelText->setText(std::to_string(level));
     bg->setColor(active ? brightColor : grayColor);
     transform().setLocalScale(Vec3(1));

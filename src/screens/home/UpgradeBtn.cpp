@@ -1,5 +1,6 @@
 #include "screens/home/UpgradeBtn.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/SpawnEffect.h"
 #include "level/battle/MBattleController.h"
@@ -67,7 +68,7 @@ void UpgradeBtn::OnUpgrade(bool ad) {
     Player& player = *GetInParents<MBattleMainUI>()->MBattleController()->me();
     if (gain > kLeastGain) {
         SpawnEffect(GameResourceManager::upgradeFxPath, {}, player.transform().position() + kUp * kEffectHeight);
-        AudioController::instance().PlayUISound("sound_buy_ui");
+        AudioController::instance().PlayUISound(Audio::sound_buy_ui);
     }
     AddBonus(player, gain);
 }

@@ -48,8 +48,7 @@ void BattleUIViewController::WillHideView() {
 }
 
 void BattleUIViewController::OnViewDelete() {
-    if (m_Panel)
-        Destroy(m_Panel->object());
+    DestroyObject(m_Panel);
 }
 
 void BattleUIViewController::OnClickGoBack() {

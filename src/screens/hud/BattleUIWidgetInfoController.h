@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/hud/BattleInfoUI.h"
-#include "ui/toast/WidgetCache.h"
+#include "ui/toast/BattleWidgetInfoController.h"
 
 namespace ember {
 

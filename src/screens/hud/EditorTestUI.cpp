@@ -2,7 +2,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/widgets/Text.h"
-#include "ui/toast/WidgetCache.h"
+#include "ui/toast/BattleWidgetInfoController.h"
 
 namespace ember {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/DoActionDelay.h"
 #include "platform/content/Fields.h"
+#include "platform/widgets/GraphicEffects.h"
 #include "platform/widgets/Text.h"
 #include "ui/tween/QTransformAnim.h"
 #include "ui/tween/QUIAnimTools.h"

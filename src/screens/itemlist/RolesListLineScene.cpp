@@ -1,5 +1,6 @@
 #include "screens/itemlist/RolesListLineScene.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/CommonFunctions.h"
 #include "shell/GameResourceManager.h"
@@ -139,7 +140,7 @@ void RolesListLineScene::PlaySound() {
     if (Time::time() - m_LastPlaySoundTime <= kSoundInterval)
         return;
     m_LastPlaySoundTime = Time::time();
-    AudioController::instance().PlayBattleSound("sound_slide", transform().position(), kSoundVolume);
+    AudioController::instance().PlayBattleSound(Audio::sound_slide, transform().position(), kSoundVolume);
 }
 
 void RolesListLineScene::OnDragBegin(Vec2 mousePosition) {

@@ -1,5 +1,6 @@
 #include "screens/levels/MapListDisplayController.h"
 
+#include "platform/services/Parse.h"
 #include "platform/storage/Prefs.h"
 #include "screens/LeaveLevel.h"
 #include "screens/MenuPanel.h"
@@ -8,8 +9,6 @@
 #include "shell/scenes/LoadingSceneController.h"
 #include "ui/navigation/ViewControllerNav.h"
 #include "ui/panel/ViewPath.h"
-
-#include <charconv>
 
 namespace ember {
 namespace {
@@ -21,10 +20,7 @@ constexpr int kPanelLayer = 5;
 REGISTER_COMPONENT(MapListDisplayController);
 
 double MapListDisplayController::lastRequestMapListTime() {
-    const std::string text = Prefs::GetString(LastRequestMapListTimeKey);
-    const char* const end = text.data() + text.size();
-    double time = 0;
-    return std::from_chars(text.data(), end, time).ptr == end ? time : 0;
+    return ParseNumber<double>(Prefs::GetString(LastRequestMapListTimeKey)).value_or(0);
 }
 
 void MapListDisplayController::setLastRequestMapListTime(double time) {
@@ -56,7 +52,7 @@ void MapListDisplayController::WillHideView() {
 }
 
 void MapListDisplayController::OnViewDelete() {
-    MenuPanel::Delete(panel);
+    DestroyObject(panel);
 }
 
 void MapListDisplayController::OnSelectItem(MapListItem& item) {

@@ -1,5 +1,6 @@
 #include "screens/result/ResultSceneUI.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "platform/animation/Animator.h"
@@ -26,7 +27,7 @@ void Star::Init(bool showStar) {
     starIcon->SetActive(showStar);
     if (!showStar)
         return;
-    AudioController::instance().PlayUISound("sound_star_ui");
+    AudioController::instance().PlayUISound(Audio::sound_star_ui);
     if (const Ref<ParticleSystem> sparks = GetInChildren<ParticleSystem>())
         DoActionDelay::DelayAction(kSparkDelay, sparks->Bind(&ParticleSystem::Play));
 }

@@ -57,8 +57,7 @@ void ResultUIViewController::OnLoadedViewEnd() {
 }
 
 void ResultUIViewController::OnViewDelete() {
-    if (m_PersonalResultPanel)
-        Destroy(m_PersonalResultPanel->object());
+    DestroyObject(m_PersonalResultPanel);
 }
 
 void ResultUIViewController::OnClickNext() {

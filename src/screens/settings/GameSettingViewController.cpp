@@ -48,7 +48,7 @@ void GameSettingViewController::WillHideView() {
 }
 
 void GameSettingViewController::OnViewDelete() {
-    MenuPanel::Delete(m_GameSettingPanel);
+    DestroyObject(m_GameSettingPanel);
 }
 
 void GameSettingViewController::ShowSettings() {

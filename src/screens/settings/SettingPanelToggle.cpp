@@ -21,8 +21,7 @@ void SettingPanelToggle::Describe(Fields<SettingPanelToggle>& fields) {
 REGISTER_COMPONENT(SettingPanelToggle);
 
 void SettingPanelToggle::OnCreate() {
-    if (!toggle)
-        toggle = Get<Toggle>();
+    Cached(toggle);
 }
 
 bool SettingPanelToggle::isOn() const {

@@ -1,5 +1,6 @@
 #include "screens/shop/SkinsListViewController.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/Localization.h"
 #include "level/battle/MBattleController.h"
@@ -17,8 +18,6 @@
 namespace ember {
 namespace {
 
-constexpr char kBoughtSound[] = "sound_buy_ui";
-constexpr char kRefusedSound[] = "sound_deny_ui";
 /// Shadows that reach down the whole track are too coarse from this near, and come loose from the feet.
 constexpr float kCloseUpShadowDistance = 12;
 /// The nail is shown at one size: a fresh one is too small to judge, and an upgraded one too long for the view.
@@ -30,7 +29,7 @@ SkinVCData* FindAffordable(std::vector<SkinVCData>& items, int id, const MGameUs
     const bool onSale = item != items.end() && item->canUnlock;
     if (onSale && user.coin() >= float(item->price))
         return &*item;
-    AudioController::instance().PlayUISound(kRefusedSound);
+    AudioController::instance().PlayUISound(Audio::sound_deny_ui);
     if (onSale)
         Game::Instance()->ShowNoticePanel(Localization::instance().GetValue("coin_not_enough"));
     return nullptr;
@@ -104,7 +103,7 @@ void SkinsListViewController::WillHideView() {
 }
 
 void SkinsListViewController::OnViewDelete() {
-    MenuPanel::Delete(m_Panel);
+    DestroyObject(m_Panel);
 }
 
 void SkinsListViewController::OnSelectSkin(int skinId) {
@@ -166,7 +165,7 @@ void SkinsListViewController::BuySkin(MGameUser& user, int id) {
         return;
     skin->unlock = true;
     m_Panel->UpdateSkin(*skin);
-    AudioController::instance().PlayUISound(kBoughtSound);
+    AudioController::instance().PlayUISound(Audio::sound_buy_ui);
     GameDebug::Log("buy skin suc");
     m_CurSkinId = id;
     Analytics::DesignEvent(Format("Buy_Skin_{0}", id));
@@ -178,7 +177,7 @@ void SkinsListViewController::BuyBolt(MGameUser& user, int id) {
         return;
     bolt->unlock = true;
     m_Panel->UpdateBolt(*bolt);
-    AudioController::instance().PlayUISound(kBoughtSound);
+    AudioController::instance().PlayUISound(Audio::sound_buy_ui);
     GameDebug::Log("buy bolt suc");
     m_CurBoltId = id;
     Analytics::DesignEvent(Format("Buy_Bolt_{0}", id));

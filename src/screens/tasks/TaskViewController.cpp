@@ -85,7 +85,7 @@ void TaskViewController::WillHideView() {
 }
 
 void TaskViewController::OnViewDelete() {
-    MenuPanel::Delete(m_Panel);
+    DestroyObject(m_Panel);
 }
 
 }  // namespace ember

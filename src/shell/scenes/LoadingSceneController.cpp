@@ -37,8 +37,7 @@ void LoadingSceneController::LoadScene(const std::string& name) {
 }
 
 void LoadingSceneController::OnStart() {
-    if (!anim)
-        anim = GetInChildren<NormalSceneLoadingAnim>();
+    CachedInChildren(anim);
     anim->PlayShowAnimation(nullptr,
                             Bind([this] { m_Load = Scenes::LoadAsync(std::exchange(World::Use<Target>().name, {})); }));
 }

@@ -94,8 +94,7 @@ void SplashSceneDisplayController::WillLoadView() {
 }
 
 void SplashSceneDisplayController::WillHideView() {
-    if (m_Panel)
-        Destroy(m_Panel->object());
+    DestroyObject(m_Panel);
     Destroy(m_Loading);
 }
 

@@ -5,6 +5,7 @@
 #include "core/ResourceManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/content/Fields.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Toggle.h"
 
 namespace ember {

@@ -5,7 +5,7 @@
 
 namespace ember {
 
-class AudioClip;
+struct AudioClip;
 class Button;
 class Toggle;
 

@@ -22,16 +22,13 @@ REGISTER_COMPONENT(ListToggleItem);
 void ListToggleItem::OnCreate() {
     if (toggle())
         m_Toggle->onValueChanged.Add(Bind(&ListToggleItem::OnToggleValueChange));
-    if (!titleText)
-        titleText = GetInChildren<Text>();
+    CachedInChildren(titleText);
     InCodeSetIsOn = true;
     CallAfter(kSettleTime, Bind([this] { InCodeSetIsOn = false; }));
 }
 
 Ref<Toggle> ListToggleItem::toggle() {
-    if (!m_Toggle)
-        m_Toggle = Get<Toggle>();
-    return m_Toggle;
+    return Cached(m_Toggle);
 }
 
 void ListToggleItem::Init(Ref<ToggleGroup> group, int newId, Callback onValueChange) {
@@ -84,9 +81,7 @@ void ListTogglesGroup::Describe(Fields<ListTogglesGroup>& fields) {
 REGISTER_COMPONENT(ListTogglesGroup);
 
 Ref<ToggleGroup> ListTogglesGroup::group() {
-    if (!m_Group)
-        m_Group = Get<ToggleGroup>();
-    return m_Group;
+    return Cached(m_Group);
 }
 
 void ListTogglesGroup::Init(ListToggleItem::Callback onSelected, const std::vector<int>& valuesList, int defaultValue) {

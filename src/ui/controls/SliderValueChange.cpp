@@ -48,8 +48,7 @@ SliderValueChange::Total SliderValueChange::CurDegreeMaxValue() const {
 }
 
 void SliderValueChange::SetSliderValue(bool anim) {
-    if (!m_slider)
-        m_slider = Get<Slider>();
+    Cached(m_slider);
     const bool full = m_totalValue >= GetTotalMaxValue();
     const Total progress = anim ? curDegreeAnimValue() : curDegreeValue();
     m_slider->setValue(full ? 1 : float(progress) / float(CurDegreeMaxValue()));

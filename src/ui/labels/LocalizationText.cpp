@@ -32,9 +32,7 @@ void LocalizationText::OnActivate() {
 REGISTER_COMPONENT(TextFont);
 
 Ref<Text> TextFont::text() {
-    if (!m_Text)
-        m_Text = Get<Text>();
-    return m_Text;
+    return Cached(m_Text);
 }
 
 void TextFont::OnStart() {

@@ -44,9 +44,7 @@ void CountingLabel<Label>::OnRemove() {
 /// Looked up on use, as a label that has never been active is written to as well.
 template <class Label>
 Ref<Label> CountingLabel<Label>::label() {
-    if (!m_NumText)
-        m_NumText = Get<Label>();
-    return m_NumText;
+    return Cached(m_NumText);
 }
 
 template <class Label>

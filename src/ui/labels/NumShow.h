@@ -6,7 +6,7 @@
 
 namespace ember {
 
-class AudioClip;
+struct AudioClip;
 class Image;
 class MeshText;
 class Text;

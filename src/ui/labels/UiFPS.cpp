@@ -11,8 +11,7 @@ void UiFPS::Describe(Fields<UiFPS>& fields) {
 REGISTER_COMPONENT(UiFPS);
 
 void UiFPS::OnStart() {
-    if (!m_Text)
-        m_Text = Get<Text>();
+    Cached(m_Text);
     // This frame is the first that the count takes in.
     m_LastFrameCount = Time::frameCount() - 1;
 }

@@ -28,8 +28,7 @@ void MainSceneUIChangeAnim::_PlayShowAnim(Ref<ViewController> /*controller*/, Ac
 void MainSceneUIChangeAnim::Hide(Action onFinished) {
     if (m_canvas)
         m_canvas->sortingOrder = sortingOrder;
-    if (!m_GraphicRaycaster)
-        m_GraphicRaycaster = Get<GraphicRaycaster>();
+    Cached(m_GraphicRaycaster);
     m_UIAnimTools->UIAlpha(this, 0, fadeOutTime, Bind([this, onFinished = std::move(onFinished)] {
                                Call(onFinished);
                                if (m_GraphicRaycaster)

@@ -108,8 +108,7 @@ void NormalSceneLoadingAnim::_PlayHideAnim(Action onEnd) {
 void NormalSceneLoadingAnim::Fade(bool covering, Action onEnd) {
     if (m_Canvas)
         m_Canvas->sortingOrder = canvasSortingOrder;
-    if (!m_GraphicRaycaster)
-        m_GraphicRaycaster = Get<GraphicRaycaster>();
+    Cached(m_GraphicRaycaster);
     if (m_GraphicRaycaster)
         m_GraphicRaycaster->setEnabled(covering);
     m_UIAnimTools->curve = covering ? showAnimCurve : hideAnimCurve;

@@ -189,8 +189,7 @@ void ViewControllerNav::OnRemove() {
 }
 
 void ViewControllerNav::DestroyTransition() {
-    if (UIChangeAnimation)
-        Destroy(UIChangeAnimation->object());
+    DestroyObject(UIChangeAnimation);
 }
 
 }  // namespace ember

@@ -146,8 +146,7 @@ void PanelCommon::OnRemove() {
         secondLayerUICam->setEnabled(false);
         Destroy(secondLayerUICam->object());
     }
-    if (m_SecondUICanvas)
-        Destroy(m_SecondUICanvas->object());
+    DestroyObject(m_SecondUICanvas);
 }
 
 void PanelCommon::SetViewController(Ref<ViewController> controller) {
@@ -195,8 +194,7 @@ void PanelCommon::BlockInteract() {
 }
 
 void PanelCommon::ReleaseBlock() {
-    if (m_BlockEventUI)
-        Destroy(m_BlockEventUI->object());
+    DestroyObject(m_BlockEventUI);
 }
 
 }  // namespace ember

@@ -44,8 +44,7 @@ void PanelLoading::Show(float maxWaitTime) {
 }
 
 void PanelLoading::Hide() {
-    if (m_Instance)
-        Destroy(m_Instance->object());
+    DestroyObject(m_Instance);
 }
 
 void PanelLoading::SetMaxWaitTime(float time) {

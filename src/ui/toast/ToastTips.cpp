@@ -26,8 +26,7 @@ REGISTER_COMPONENT(TipsBase);
 void TipsBase::OnCreate() {
     m_UIAnimTools = GetOrAdd<QUIAnimTools>();
     m_UIAnimTools->InitCurve(animCurve);
-    if (!contentText)
-        contentText = GetInChildren<Text>();
+    CachedInChildren(contentText);
 }
 
 void TipsBase::SetContent(std::string content) {

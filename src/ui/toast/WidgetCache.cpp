@@ -5,12 +5,4 @@
 namespace ember {
 
 REGISTER_COMPONENT(WidgetCache);
-REGISTER_COMPONENT(BattleWidgetInfoController);
-
-WidgetCache& BattleWidgetInfoController::widgetCache() {
-    if (!m_WidgetCache)
-        m_WidgetCache = GetOrAdd<WidgetCache>();
-    return *m_WidgetCache;
-}
-
 }  // namespace ember

@@ -11,9 +11,7 @@ void QRoleAnim::Describe(Fields<QRoleAnim>& fields) {
 REGISTER_COMPONENT(QRoleAnim);
 
 Ref<Animator> QRoleAnim::animator() {
-    if (!m_Animator)
-        m_Animator = GetInChildren<Animator>();
-    return m_Animator;
+    return CachedInChildren(m_Animator);
 }
 
 void QRoleAnim::AnimatorPlay(std::string_view anim, int layer, float normalizeTime) {

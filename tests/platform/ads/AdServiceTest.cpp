@@ -1,5 +1,4 @@
 #include "platform/ads/AdService.h"
-
 #include "platform/content/Settings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Button.h"

@@ -1,5 +1,4 @@
 #include "platform/animation/Animator.h"
-
 #include "platform/render/Camera.h"
 #include "support/WorldTest.h"
 
@@ -99,7 +98,8 @@ TEST_F(AnimatorTest, AnyStateReachesAClipThatHoldsItsEnd) {
     SpawnWith(kFighter);
     animator->SetTrigger("Lose");
     RunFrames(30);
-    EXPECT_TRUE(animator->IsPlaying("Fall"));
+    EXPECT_EQ(animator->stateName(), "Fall");
+    EXPECT_TRUE(animator->isPlaying());
 
     animator->setEnabled(false);
     RunSeconds(1);

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>

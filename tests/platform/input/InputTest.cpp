@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-
 #include "support/Finger.h"
 #include "support/WorldTest.h"
 

@@ -1,10 +1,9 @@
 #include "platform/services/Http.h"
+#include "support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-
-#include "support/LoopbackServer.h"
 
 namespace ember {
 namespace {

@@ -1,11 +1,3 @@
-#include <gmock/gmock.h>
-
-#include <array>
-#include <climits>
-#include <set>
-#include <sstream>
-#include <thread>
-
 #include "platform/services/Analytics.h"
 #include "platform/services/Calendar.h"
 #include "platform/services/Device.h"
@@ -15,6 +7,14 @@
 #include "platform/services/Unicode.h"
 #include "platform/storage/Files.h"
 #include "support/WorldTest.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <climits>
+#include <set>
+#include <sstream>
+#include <thread>
 
 namespace ember {
 namespace {

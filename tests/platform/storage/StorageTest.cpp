@@ -1,6 +1,3 @@
-#include <atomic>
-#include <cstdlib>
-
 #include "platform/services/Format.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -8,6 +5,9 @@
 #include "platform/storage/Prefs.h"
 #include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
+
+#include <atomic>
+#include <cstdlib>
 
 namespace ember {
 namespace {

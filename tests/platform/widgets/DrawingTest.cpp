@@ -1,5 +1,4 @@
 #include "WidgetTest.h"
-
 #include "platform/render/Material.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"

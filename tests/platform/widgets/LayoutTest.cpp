@@ -1,5 +1,4 @@
 #include "WidgetTest.h"
-
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/widgets/Image.h"

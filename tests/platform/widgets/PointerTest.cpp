@@ -1,5 +1,5 @@
 #include "WidgetTest.h"
-
+#include "platform/widgets/Button.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"

@@ -1,4 +1,4 @@
-#include "platform/geometry/Outline.h"
+#include "platform/geometry/Contour.h"
 
 #include <numeric>
 
@@ -16,16 +16,16 @@ Vec2 OnCircle(float turns, float radius) {
 
 }  // namespace
 
-float SignedArea(const Outline& outline) {
+float SignedArea(const Contour& contour) {
     float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        area += Turn({}, outline[i], outline[(i + 1) % outline.size()]);
+    for (std::size_t i = 0; i < contour.size(); ++i)
+        area += Turn({}, contour[i], contour[(i + 1) % contour.size()]);
     return area / 2;
 }
 
-std::vector<std::array<std::size_t, 3>> FillOutline(const Outline& outline) {
+std::vector<std::array<std::size_t, 3>> FillContour(const Contour& contour) {
     constexpr float kFlat = 1e-9f;
-    std::vector<std::size_t> left(outline.size());
+    std::vector<std::size_t> left(contour.size());
     std::iota(left.begin(), left.end(), 0);
 
     const auto corner = [&](std::size_t i) {
@@ -33,9 +33,9 @@ std::vector<std::array<std::size_t, 3>> FillOutline(const Outline& outline) {
     };
     const auto isEar = [&](std::size_t i) {
         const auto indices = corner(i);
-        const Vec2 a = outline[indices[0]], b = outline[indices[1]], c = outline[indices[2]];
+        const Vec2 a = contour[indices[0]], b = contour[indices[1]], c = contour[indices[2]];
         return Turn(a, b, c) > kFlat && std::ranges::none_of(left, [&](std::size_t other) {
-                   const Vec2& p = outline[other];
+                   const Vec2& p = contour[other];
                    return p != a && p != b && p != c &&
                           std::min({Turn(a, b, p), Turn(b, c, p), Turn(c, a, p)}) > -kFlat;
                });
@@ -53,22 +53,22 @@ std::vector<std::array<std::size_t, 3>> FillOutline(const Outline& outline) {
     return triangles;
 }
 
-Outline StarOutline(int points, float outerRadius, float innerRadius) {
-    Outline outline;
+Contour StarContour(int points, float outerRadius, float innerRadius) {
+    Contour contour;
     for (int i = 0; i < 2 * points; ++i)
-        outline.push_back(OnCircle(float(i) / float(2 * points), i % 2 == 0 ? outerRadius : innerRadius));
-    return outline;
+        contour.push_back(OnCircle(float(i) / float(2 * points), i % 2 == 0 ? outerRadius : innerRadius));
+    return contour;
 }
 
-Outline GearOutline(int teeth, float outerRadius, float innerRadius) {
+Contour GearContour(int teeth, float outerRadius, float innerRadius) {
     // Each is a share of the way from one tooth to the next, and a radius.
     const Vec2 tooth[] = {{-0.32f, innerRadius}, {-0.17f, outerRadius}, {0.17f, outerRadius}, {0.32f, innerRadius}};
-    Outline outline;
+    Contour contour;
     for (int i = 0; i < teeth; ++i) {
         for (const Vec2& corner : tooth)
-            outline.push_back(OnCircle((float(i) + corner.x) / float(teeth), corner.y));
+            contour.push_back(OnCircle((float(i) + corner.x) / float(teeth), corner.y));
     }
-    return outline;
+    return contour;
 }
 
 }  // namespace ember

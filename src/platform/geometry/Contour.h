@@ -8,16 +8,16 @@
 namespace ember {
 
 /// A polygon that does not cross itself.
-using Outline = std::vector<Vec2>;
+using Contour = std::vector<Vec2>;
 
-/// Positive when the outline runs from x toward y.
-float SignedArea(const Outline& outline);
-/// Fills an outline of positive area. Every corner is used, so the triangles meet whatever joins its edges.
-std::vector<std::array<std::size_t, 3>> FillOutline(const Outline& outline);
+/// Positive when the contour runs from x toward y.
+float SignedArea(const Contour& contour);
+/// Fills a contour of positive area. Every corner is used, so the triangles meet whatever joins its edges.
+std::vector<std::array<std::size_t, 3>> FillContour(const Contour& contour);
 
 /// The first point is straight up.
-Outline StarOutline(int points, float outerRadius, float innerRadius);
-Outline GearOutline(int teeth, float outerRadius, float innerRadius);
+Contour StarContour(int points, float outerRadius, float innerRadius);
+Contour GearContour(int teeth, float outerRadius, float innerRadius);
 
 /// A curve through the points, with `steps` straight pieces from each to the next.
 template <class Point>
