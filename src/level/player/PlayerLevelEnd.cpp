@@ -42,7 +42,7 @@ constexpr float kClimbHeight = 1.5f;  // Above the seat.
 constexpr float kSitTime = 0.2f;
 constexpr float kSitHeight = 0.1f;
 constexpr float kDismountTime = 0.8f;
-const Vec3 kBesideGiant{0, 0, -2.5f};
+constexpr float kBesideGiant = 2.5f;
 
 constexpr float kRewardDelay = 1;
 constexpr int kCoinsPerMulti = 10;
@@ -59,6 +59,14 @@ void FlyCoin(Ref<QTransformAnim> anim, Ref<SceneObject> coin, const Vec3& from) 
     const Vec3 up{Random::Range(-kSpread, kSpread), 2, Random::Range(-kSpread, kSpread)};
     anim->MoveTo(coin->transform(), from + up, 0.8f,
                  [flyOff] { DoActionDelay::DelayAction(Random::Range(0.1f, 0.22f), flyOff); });
+}
+
+/// A giant falls on its face. This is toward the yard or toward the middle of the arena, whichever is clear of it.
+Vec3 Beside(const Giant& giant) {
+    const Transform& pose = giant.transform();
+    const Vec3 inward{pose.position().x > giant.giantBase()->transform().position().x ? -1 : 1, 0, 0};
+    const Vec3 way = Dot(pose.forward(), inward) < Dot(pose.forward(), -kForward) ? inward : -kForward;
+    return pose.position() + way * kBesideGiant;
 }
 
 /// Makes the bars that the cart lacks to show its melt.
@@ -219,8 +227,8 @@ void Player::OnGiant(Giant& giant) {
 void Player::OffGiant() {
     if (!m_Giant)
         return;
-    const Vec3 landing = m_Giant->dead() || m_Giant->goback ? m_Giant->transform().position() + kBesideGiant
-                                                            : m_Giant->giantBase()->playerLandPos->position();
+    const Vec3 landing =
+        m_Giant->dead() || m_Giant->goback ? Beside(*m_Giant) : m_Giant->giantBase()->playerLandPos->position();
     SyncToGiantPos = false;
     m_Giant = nullptr;
     transform().SetParent(mBattleController()->dynamicWidgetsNode());

@@ -17,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/storage/Prefs.h"
+#include "platform/widgets/Slider.h"
 #include "screens/tasks/AchievementCtrl.h"
 #include "shell/GameResourceManager.h"
 
@@ -116,6 +117,7 @@ void GiantBase::OnTouchBegin(Collider& other) {
 
 void GiantBase::OnGiantDie() {
     m_CurGiant->rigidbody()->setIsKinematic(true);
+    SetActive(m_CurGiant->hpProgress, false);
     if (const Ref<Player> rider = m_CurGiant->player())
         rider->OffGiant();
     LevelEndCtrl::ClearGiantData(m_CurGiant->giantId);
