@@ -65,6 +65,7 @@ inline constexpr char sound_explosion[] = "sound_explosion";
 inline constexpr char sound_fire[] = "sound_fire";
 inline constexpr char sound_forge[] = "sound_forge";
 inline constexpr char sound_freeze[] = "sound_freeze";
+inline constexpr char sound_gate_bad[] = "sound_gate_bad";
 inline constexpr char sound_gold[] = "sound_gold";
 inline constexpr char sound_guard[] = "sound_guard";
 inline constexpr char sound_hit_wall[] = "sound_hit_wall";

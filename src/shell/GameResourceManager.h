@@ -45,6 +45,9 @@ public:
     static constexpr char debrisFX[] = "Scene/Battle/Effects/Debris";
     static constexpr char fireOutFX[] = "Scene/Battle/Effects/FireOut";
     static constexpr char sparksFX[] = "Scene/Battle/Effects/Sparks";
+    static constexpr char dustFX[] = "Scene/Battle/Effects/Dust";
+    static constexpr char gateGoodFX[] = "Scene/Battle/Effects/GateGood";
+    static constexpr char gateBadFX[] = "Scene/Battle/Effects/GateBad";
     static constexpr char hitFxPath[] = "Scene/Battle/Effects/HitFX.prefab";
     static constexpr char growUpFxPath[] = "Scene/Battle/Effects/GrowUpFX.prefab";
     static constexpr char dizzyFXPath[] = "Scene/Battle/Effects/xuanyun.prefab";

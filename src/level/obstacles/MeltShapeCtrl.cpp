@@ -91,7 +91,7 @@ void MeltShapeCtrl::Topple() {
 }
 
 void MeltShapeCtrl::Vanish() {
-    SpawnEffect("Scene/Battle/Effects/Dust", nullptr, normalGo->transform().position());
+    SpawnEffect(GameResourceManager::dustFX, nullptr, normalGo->transform().position());
     transformAnim().ScaleTo(normalGo->transform(), Vec3(kFragEndScale), kVanishTime,
                             Bind([this] { SetActive(normalGo, false); }));
 }

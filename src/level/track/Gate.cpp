@@ -1,5 +1,6 @@
 #include "level/track/Gate.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "level/SpawnEffect.h"
 #include "level/player/Player.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/Format.h"
 #include "platform/widgets/Text.h"
+#include "shell/GameResourceManager.h"
 
 namespace ember {
 namespace {
@@ -47,9 +49,9 @@ void Gate::OnTouchBegin(Collider& other) {
 void Gate::OnTriggerPlayer(Player& player) {
     Apply(player);
     const Vec3 position = transform().position();
-    SpawnEffect(m_Helping ? "Scene/Battle/Effects/GateGood" : "Scene/Battle/Effects/GateBad", nullptr, position);
+    SpawnEffect(m_Helping ? GameResourceManager::gateGoodFX : GameResourceManager::gateBadFX, nullptr, position);
     if (!m_Helping)
-        AudioController::instance().PlayBattleSound("sound_gate_bad", position);
+        AudioController::instance().PlayBattleSound(Audio::sound_gate_bad, position);
     const Ref<GatesParent> group = GetOnParent<GatesParent>();
     (group ? group->object() : object()).SetActive(false);
 }

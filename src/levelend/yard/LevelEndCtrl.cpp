@@ -1,5 +1,6 @@
 #include "levelend/yard/LevelEndCtrl.h"
 
+#include "core/Audio.h"
 #include "core/AudioController.h"
 #include "core/DoActionDelay.h"
 #include "core/GameDebug.h"
@@ -138,7 +139,7 @@ void LevelEndCtrl::Celebrate() {
     giant->SetAnimatorBool("Win", true);
     const Vec3 position = giant->transform().position();
     SpawnEffect(victoryFx, transform(), position);
-    AudioController::instance().PlayBattleSound("sound_achieved", position);
+    AudioController::instance().PlayBattleSound(Audio::sound_achieved, position);
 }
 
 void LevelEndCtrl::OnGameEnd() {

@@ -2,6 +2,7 @@
 
 #include "platform/content/Resources.h"
 
+#include <iterator>
 #include <sstream>
 
 namespace ember {

@@ -19,7 +19,6 @@ void AudioSource::Describe(Fields<AudioSource>& fields) {
     fields.Add("volume", &AudioSource::m_Volume);
     fields.Add("pitch", &AudioSource::m_Pitch);
     fields.Add("loop", &AudioSource::m_Loop);
-    fields.Add("playOnStart", &AudioSource::playOnStart);
     fields.Add("spatialBlend", &AudioSource::spatialBlend);
     fields.Add("minDistance", &AudioSource::minDistance);
     fields.Handler("Play", &AudioSource::Play);
@@ -74,11 +73,6 @@ void AudioSource::Resume() {
     m_State = State::Playing;
     if (m_Voice)
         m_Voice->SetPaused(false);
-}
-
-void AudioSource::OnActivate() {
-    if (playOnStart)
-        Play();
 }
 
 void AudioSource::OnFrame() {

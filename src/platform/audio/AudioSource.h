@@ -36,7 +36,6 @@ public:
     /// Goes on from where it was paused.
     void Resume();
 
-    bool playOnStart = false;  ///< Plays each time it is activated.
     /// At 0 a sound is flat; at 1 it comes from this object's place. A stereo clip is always flat.
     float spatialBlend = 0;
     float minDistance = 15;  ///< A placed sound is at full volume up to here, and at half at twice as far.
@@ -46,7 +45,6 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
-    void OnActivate() override;
     void OnDeactivate() override { Stop(); }
     void OnFrame() override;
     void OnAppPause(bool paused) override;

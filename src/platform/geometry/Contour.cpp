@@ -33,7 +33,7 @@ std::vector<std::array<std::size_t, 3>> FillContour(const Contour& contour) {
     };
     const auto isEar = [&](std::size_t i) {
         const auto indices = corner(i);
-        const Vec2 a = contour[indices[0]], b = contour[indices[1]], c = contour[indices[2]];
+        const Vec2 &a = contour[indices[0]], &b = contour[indices[1]], &c = contour[indices[2]];
         return Turn(a, b, c) > kFlat && std::ranges::none_of(left, [&](std::size_t other) {
                    const Vec2& p = contour[other];
                    return p != a && p != b && p != c &&

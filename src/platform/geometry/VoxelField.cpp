@@ -28,7 +28,7 @@ VoxelField::VoxelField(const Bounds& bounds, float cellSize, const Color& color,
                        const std::function<float(const Vec3&)>& distance)
     : m_CellSize(cellSize), m_Origin(bounds.min - cellSize), m_Count(Cell(glm::ceil(bounds.size() / cellSize)) + 3),
       m_Stride(1, m_Count.x, m_Count.x * m_Count.y) {
-    m_Samples.resize(std::size_t(m_Stride.z * m_Count.z), {m_CellSize, color});
+    m_Samples.resize(std::size_t(m_Stride.z) * m_Count.z, {m_CellSize, color});
     ForEachCell(Cell(1), m_Count - 2,
                 [&](const Cell& cell) { m_Samples[IndexOf(cell)].distance = Truncated(distance(PositionOf(cell))); });
     m_Untouched = m_Samples;

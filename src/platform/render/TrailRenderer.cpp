@@ -17,7 +17,6 @@ void TrailRenderer::Describe(Fields<TrailRenderer>& fields) {
     fields.Add("color", &TrailRenderer::color);
     fields.Add("endColor", &TrailRenderer::endColor);
     fields.Add("additive", &TrailRenderer::additive);
-    fields.Add("emitting", &TrailRenderer::emitting);
 }
 REGISTER_COMPONENT(TrailRenderer);
 
@@ -30,7 +29,7 @@ void TrailRenderer::OnLateFrame() {
     while (!m_Points.empty() && Time::time() - m_Points.front().born > time)
         m_Points.pop_front();
     const Vec3 position = transform().position();
-    if (emitting && (m_Points.empty() || Distance(position, m_Points.back().position) > kShortestPiece))
+    if (m_Points.empty() || Distance(position, m_Points.back().position) > kShortestPiece)
         m_Points.push_back({position, Time::time()});
 }
 

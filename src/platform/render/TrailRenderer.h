@@ -17,7 +17,6 @@ public:
     Color color;
     Color endColor = kClear;
     float additive = 0;
-    bool emitting = true;
 
     static void Describe(Fields<TrailRenderer>& fields);
 

@@ -61,7 +61,7 @@ public:
         for (const auto& [name, value] : m_Request.headers) {
             // To curl, "Name:" drops a header and "Name;" sends it empty.
             const bool blank = value.find_first_not_of(" \t") == value.npos;
-            const std::string line = blank ? name + ";" : name + ": " + value;
+            const std::string line = blank ? name + ";" : Format("{}: {}", name, value);
             m_Headers.reset(curl_slist_append(m_Headers.release(), line.c_str()));
         }
         m_Easy.reset(curl_easy_init());

@@ -16,7 +16,7 @@ std::string StackTrace() {
     std::string text;
     for (int frame = 1; names && frame < count; ++frame)
         text += Format("{}  at {}", text.empty() ? "" : "\n", names[frame]);
-    std::free(names);
+    std::free(static_cast<void*>(names));
     return text;
 }
 

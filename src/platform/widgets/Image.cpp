@@ -103,8 +103,8 @@ std::vector<Vec2> PartWithin(const Rect& rect, const Region& region) {
     for (const HalfPlane& half : region) {
         std::vector<Vec2> kept;
         for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 from = polygon[i];
-            const Vec2 to = polygon[(i + 1) % polygon.size()];
+            const Vec2& from = polygon[i];
+            const Vec2& to = polygon[(i + 1) % polygon.size()];
             const float fromDepth = Dot(from - half.point, half.normal);
             const float toDepth = Dot(to - half.point, half.normal);
             if (fromDepth >= 0)

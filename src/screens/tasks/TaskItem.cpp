@@ -76,6 +76,7 @@ void TaskItem::UpdateStatus(int status) {
     case Status_Get: bgImg->setColor(getColor); break;
     case Status_CannotGet: bgImg->setColor(cannotGetColor); break;
     case Status_HasGot: bgImg->setColor(hasGotColor); break;
+    default: break;
     }
 }
 

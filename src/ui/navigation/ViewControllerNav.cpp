@@ -15,7 +15,7 @@ template <class F>
 void IgnoringFaults(F work) {
     try {
         work();
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
     }
 }
 

@@ -25,7 +25,7 @@ private:
         const Renderer* renderer;
     };
     /// Something see-through, which must be painted in its turn.
-    struct Layer {
+    struct Layer {  // NOLINT(bugprone-exception-escape): none of the alternatives throws.
         DrawSpace space;
         int order;
         float distance;
