@@ -72,7 +72,7 @@ void AddCommands(Script& script) {
     script.AddCommand("monkey", PlayMonkey);
     script.AddCommand("shot", [](Game& game, const Arguments& words) { game.Shot(words.Text(0)); });
     script.AddCommand("lap", [](Game& game, const Arguments& words) {
-        std::cout << "lap " << words.Text(0) << " " << game.times().TakeLap() << std::endl;
+        std::cout << "lap " << words.Text(0) << " " << game.times().TakeLap() << '\n' << std::flush;
     });
     script.AddCommand("away", [](Game& game, const Arguments& words) { game.GoAway(words.Number(0)); });
     script.AddCommand("relaunch", [](Game& game, const Arguments& words) {

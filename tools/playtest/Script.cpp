@@ -94,7 +94,7 @@ Script::Script(Playthrough& game) : m_Game(game) {
     AddCommand("print", [this](Playthrough&, const Arguments& arguments) {
         for (std::size_t i = 0; i < arguments.size(); ++i)
             std::cout << (i > 0 ? "  " : "") << arguments.Text(i) << " " << Read(arguments.Text(i)).text;
-        std::cout << std::endl;
+        std::cout << '\n' << std::flush;
     });
     AddCommand("include", [this](Playthrough&, const Arguments& arguments) {
         const std::filesystem::path file = m_Folder / arguments.Text(0);

@@ -17,12 +17,12 @@ bool Play(const LaunchOptions& options) {
     bool passed = true;
     try {
         script.RunFile(options.script);
-    } catch (const Script::Finished&) {
+    } catch (const Script::Finished&) {  // NOLINT(bugprone-empty-catch): an early end, as a success.
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         passed = false;
     }
-    std::cout << game.times().Summary() << " faults " << Log::faultCount() << std::endl;
+    std::cout << game.times().Summary() << " faults " << Log::faultCount() << '\n' << std::flush;
     return passed;
 }
 

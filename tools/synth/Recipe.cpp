@@ -50,7 +50,7 @@ void ReadMap(const Node& map, const Keys& keys) {
         Choose(entry.first, keys, "key")(entry.second);
 }
 
-const Node& List(const Node& node) {
+Node List(const Node& node) {
     if (!node.IsSequence() || node.size() == 0)
         Reject(node, "expected a list");
     return node;
