@@ -4,6 +4,8 @@ namespace ember::gl {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 5;
+/// A software rasteriser places vertices on this thread, and its other threads fill pixels only after a flush.
+constexpr int kTrianglesPerFlush = 10'000;
 
 }  // namespace
 
@@ -43,8 +45,14 @@ void MeshPainter::Paint(std::span<const MeshDraw> draws, Program program) {
     });
 
     Upload(GL_ARRAY_BUFFER, m_InstanceBuffer, m_Instances, GL_STREAM_DRAW);
-    for (const Batch& batch : m_Batches)
+    int flushed = m_Context.stats.triangles;
+    for (const Batch& batch : m_Batches) {
         Submit(batch, program);
+        if (!m_Context.smooth && m_Context.stats.triangles - flushed > kTrianglesPerFlush) {
+            glFlush();
+            flushed = m_Context.stats.triangles;
+        }
+    }
 }
 
 void MeshPainter::Submit(const Batch& batch, Program program) {
