@@ -8,7 +8,7 @@ namespace ember {
 /// so that one stall changes nothing.
 class FilterBudget {
 public:
-    static constexpr int kRound = 60;
+    static constexpr int kRound = 20;
 
     bool affordable() const { return m_Affordable; }
 
