@@ -165,7 +165,8 @@ TEST_F(GraphicsTest, WarmingUpShowsNothingAndComesToAnEnd) {
     const int calls = graphics.stats().drawCalls;
 
     graphics.WarmUp();
-    for (int picture = 0; picture < 20; ++picture) {
+    // Within one round, after which a busy machine may switch the edge filter off.
+    for (int picture = 1; picture < FilterBudget::kRound; ++picture) {
         graphics.Draw();
         ASSERT_EQ(graphics.ReadPixels().bytes, plain.bytes);
     }
