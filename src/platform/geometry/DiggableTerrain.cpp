@@ -111,7 +111,8 @@ void DiggableTerrain::OnLateFrame() {
     for (const auto& [edit, done] : edits) {
         const Color& paint = textures[std::size_t(std::clamp(edit.textureIndex, 0, int(textures.size()) - 1))];
         m_Field->Apply({edit.action, transform().InverseTransformPoint(edit.position),
-                        glm::abs(transform().worldScale()), edit.size, edit.opacity, paint});
+                        glm::abs(transform().worldScale()), edit.size, edit.opacity, paint,
+                        edit.stalagmite ? edit.stalagmiteHeight : 0, edit.opacityIsTarget});
     }
     Rebuild();
     for (const auto& edit : edits)

@@ -15,9 +15,12 @@ CONTENT_ENUM(TerrainAction, Dig, Add, Paint, PaintHoles, Reset, Smooth, Sharpen)
 struct TerrainEdit {
     Vec3 position;  ///< In world space.
     TerrainAction action = TerrainAction::Dig;
-    int textureIndex = 0;  ///< Which of the terrain's textures the stroke leaves behind.
-    float opacity = 0.5f;  ///< 0 to 1. Digging and adding reach the whole sphere from 0.5 on.
-    float size = 1;        ///< The sphere's radius.
+    int textureIndex = 0;          ///< Which of the terrain's textures the stroke leaves behind.
+    float opacity = 0.5f;          ///< 0 to 1. Digging and adding reach the whole sphere from 0.5 on.
+    float size = 1;                ///< The sphere's radius.
+    float stalagmiteHeight = 8;    ///< From the sphere's centre to the tip.
+    bool stalagmite = false;       ///< Draws the sphere out into a spike that points up.
+    bool opacityIsTarget = false;  ///< Paint settles at the opacity, where it would add up stroke by stroke.
 };
 
 /// A drift of snow that can be dug through. It stands on its object's origin, shows itself through the object's

@@ -22,6 +22,22 @@ glm::ivec3 CornerOffset(int corner) {
     return {corner & 1, corner >> 1 & 1, corner >> 2};
 }
 
+/// How far a point lies inside the brush, given its offset from the centre in units of the world.
+float DepthIn(const VoxelField::Stroke& stroke, const Vec3& offset) {
+    const float inSphere = stroke.radius - Length(offset);
+    if (stroke.tipHeight <= stroke.radius)
+        return inSphere;
+    // The spike is the cone that touches the sphere. Distances are measured in a plane through its axis.
+    const Vec2 point{Length(Vec2(offset.x, offset.z)), offset.y};
+    const Vec2 tip{0, stroke.tipHeight};
+    const float sine = stroke.radius / stroke.tipHeight;
+    const Vec2 outward{std::sqrt(1 - sine * sine), sine};
+    const Vec2 upTheSide{-outward.y, outward.x};
+    if (Dot(point, upTheSide) < 0)
+        return inSphere;
+    return Dot(point - tip, upTheSide) > 0 ? -Distance(point, tip) : stroke.radius - Dot(point, outward);
+}
+
 }  // namespace
 
 VoxelField::VoxelField(const Bounds& bounds, float cellSize, const Color& color,
@@ -40,7 +56,8 @@ float VoxelField::Truncated(float distance) const {
 
 void VoxelField::Apply(const Stroke& stroke) {
     const float unit = std::min({stroke.scale.x, stroke.scale.y, stroke.scale.z});
-    const Vec3 reach = stroke.radius / stroke.scale + kKeptDistance * m_CellSize;
+    const Vec3 extents{stroke.radius, std::max(stroke.radius, stroke.tipHeight), stroke.radius};
+    const Vec3 reach = extents / stroke.scale + kKeptDistance * m_CellSize;
     if (!IsFinite(stroke.center) || !IsFinite(reach) || stroke.radius <= 0)
         return;
     const auto cellAt = [this](const Vec3& point) {
@@ -50,7 +67,7 @@ void VoxelField::Apply(const Stroke& stroke) {
     // Smoothing reads the neighbours, so nothing is written until all has been read.
     std::vector<std::pair<int, Sample>> changes;
     ForEachCell(cellAt(stroke.center - reach), cellAt(stroke.center + reach), [&](const Cell& cell) {
-        const float depth = (stroke.radius - Length((PositionOf(cell) - stroke.center) * stroke.scale)) / unit;
+        const float depth = DepthIn(stroke, (PositionOf(cell) - stroke.center) * stroke.scale) / unit;
         if (depth > -kKeptDistance * m_CellSize)
             changes.emplace_back(IndexOf(cell), Stroked(stroke, IndexOf(cell), depth));
     });
@@ -62,7 +79,8 @@ void VoxelField::Apply(const Stroke& stroke) {
 VoxelField::Sample VoxelField::Stroked(const Stroke& stroke, int index, float depth) const {
     Sample sample = m_Samples[index];
     const float strength = Clamp01(2 * stroke.opacity);
-    const float faded = Clamp01(stroke.opacity) * Clamp01(depth / (kKeptDistance * m_CellSize));
+    const float cover = Clamp01(depth / (kKeptDistance * m_CellSize));
+    const float faded = Clamp01(stroke.opacity) * cover;
     const auto carve = [&](float distance) {
         sample.distance = Lerp(sample.distance, Truncated(distance), strength);
         sample.color = Lerp(sample.color, stroke.color, strength * Clamp01(kPaintedDepth + 0.5f + depth / m_CellSize));
@@ -77,7 +95,12 @@ VoxelField::Sample VoxelField::Stroked(const Stroke& stroke, int index, float de
     switch (stroke.action) {
     case TerrainAction::Dig: carve(-SmoothMin(-sample.distance, -depth, kLipWidth * m_CellSize)); break;
     case TerrainAction::Add: carve(SmoothMin(sample.distance, -depth, kLipWidth * m_CellSize)); break;
-    case TerrainAction::Paint: sample.color = Lerp(sample.color, stroke.color, faded); break;
+    case TerrainAction::Paint:
+        sample.color =
+            stroke.opacityIsTarget
+                ? Lerp(sample.color, Lerp(m_Untouched[index].color, stroke.color, Clamp01(stroke.opacity)), cover)
+                : Lerp(sample.color, stroke.color, faded);
+        break;
     case TerrainAction::PaintHoles: sample.hole = sample.hole || (depth > 0 && strength > 0); break;
     case TerrainAction::Reset:
         if (depth > 0)

@@ -17,6 +17,8 @@ public:
         float radius;
         float opacity;
         Color color;
+        float tipHeight;  ///< Of a spike on the sphere; there is none up to the radius.
+        bool opacityIsTarget;
     };
 
     VoxelField(const Bounds& bounds, float cellSize, const Color& color,

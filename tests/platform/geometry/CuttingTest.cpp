@@ -225,5 +225,34 @@ TEST_F(Snow, EachActionDoesItsOwnThing) {
     EXPECT_FALSE(Blocks());
 }
 
+TEST_F(Snow, AStalagmiteRisesToItsTip) {
+    Stroke(TerrainAction::Dig, {0, 0, 20}, 50);
+    terrain->Modify({.position = {0, 0.7f, 20},
+                     .action = TerrainAction::Add,
+                     .size = 0.6f,
+                     .stalagmiteHeight = 2,
+                     .stalagmite = true});
+    RunFrames();
+    const Bounds spike = MeshOf(terrain).bounds();
+    EXPECT_NEAR(spike.max.y, 2.5f, 0.2f) << "the tip, at 2.7, is finer than a cell";
+    EXPECT_NEAR(spike.size().x, 1.2f, 0.15f);
+    ExpectSolid(MeshOf(terrain), spike);
+}
+
+TEST_F(Snow, PaintAddsUpUnlessItsOpacityIsATarget) {
+    const auto tintAfterStrokes = [this](bool opacityIsTarget) {
+        for (int stroke = 0; stroke < 10; ++stroke)
+            terrain->Modify({.position = {0, 1, 20},
+                             .action = TerrainAction::Paint,
+                             .size = 20,
+                             .opacityIsTarget = opacityIsTarget});
+        RunFrames();
+        const Vertex top = std::ranges::max(MeshOf(terrain).vertices, {}, [](const Vertex& v) { return v.position.y; });
+        return (top.color.r - terrain->color.r) / (terrain->textures[0].r - terrain->color.r);
+    };
+    EXPECT_NEAR(tintAfterStrokes(false), 1, 0.01f);
+    EXPECT_NEAR(tintAfterStrokes(true), 0.5f, 0.01f);
+}
+
 }  // namespace
 }  // namespace ember
