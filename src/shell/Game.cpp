@@ -90,6 +90,7 @@ std::unique_ptr<LocalUserData> Game::GetLocalUserData() const {
 }
 
 void Game::GameStart() {
+    Device::setTargetFrameRate(Time::kFramesPerSecond);
     if (const std::unique_ptr<LocalUserData> saved = GetLocalUserData())
         user()->Init(*saved);
     if (!World::Find<EventSystem>())

@@ -81,7 +81,7 @@ void GameWindow::Run() {
             pacer = FramePacer(FramePacer::Clock::now());
             continue;
         }
-        std::this_thread::sleep_until(pacer.wakeTime());
+        std::this_thread::sleep_until(pacer.wakeTime(Device::targetFrameRate()));
         while (SDL_PollEvent(&event))
             Handle(event);
         if (m_Paused)

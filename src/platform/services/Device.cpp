@@ -20,6 +20,7 @@ struct State {
     std::optional<Language> language;
     std::string version = EMBERSPIKE_VERSION;
     std::string lastLink;
+    int targetFrameRate = 0;
     bool screenMaySleep = true;
     bool attached = false;
 } state;
@@ -115,6 +116,14 @@ bool OpenLink(std::string_view url) {
 
 std::string lastLink() {
     return state.lastLink;
+}
+
+int targetFrameRate() {
+    return state.targetFrameRate;
+}
+
+void setTargetFrameRate(int rate) {
+    state.targetFrameRate = std::max(rate, 0);
 }
 
 bool screenMaySleep() {

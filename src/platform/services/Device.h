@@ -33,6 +33,10 @@ bool OpenLink(std::string_view url);
 /// The last address that OpenLink accepted.
 std::string lastLink();
 
+/// The most pictures a second that the window shows; 0 sets no limit. The game's own speed does not depend on it.
+int targetFrameRate();
+void setTargetFrameRate(int rate);
+
 bool screenMaySleep();
 void setScreenMaySleep(bool maySleep);
 

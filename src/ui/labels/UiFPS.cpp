@@ -1,6 +1,7 @@
 #include "ui/labels/UiFPS.h"
 
 #include "platform/content/Fields.h"
+#include "platform/services/Device.h"
 #include "platform/widgets/Text.h"
 
 namespace ember {
@@ -11,6 +12,7 @@ void UiFPS::Describe(Fields<UiFPS>& fields) {
 REGISTER_COMPONENT(UiFPS);
 
 void UiFPS::OnStart() {
+    Device::setTargetFrameRate(Time::kFramesPerSecond);
     Cached(m_Text);
     // This frame is the first that the count takes in.
     m_LastFrameCount = Time::frameCount() - 1;
