@@ -7,6 +7,7 @@
 #include "platform/services/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Widgets.h"
 
 namespace ember {
 namespace {
@@ -85,9 +86,11 @@ void AdService::LoadBanner(const std::string& placement, BannerSize, BannerPosit
         m_Banner = InstantiateLasting<SceneObject>("Ads/Banner");
         const Ref<Button> strip = m_Banner->GetInChildren<Button>();
         strip->onClick.Add([this] { RaiseLater(onBannerClicked); });
-        const Vec2 edge{0.5f, position == BannerPosition::Top ? 1 : 0};
-        RectTransform::Of(*strip).setAnchors({edge, edge});
-        RectTransform::Of(*strip).setPivot(edge);
+        const float edge = position == BannerPosition::Top ? 1 : 0;
+        RectTransform& rect = RectTransform::Of(*strip);
+        rect.setAnchors({{0, edge}, {1, edge}});
+        rect.setPivot({0.5f, edge});
+        World::Use<Widgets>().edgeStrip = rect;
         m_Banner->SetActive(false);
         onBannerLoaded.Raise();
     });

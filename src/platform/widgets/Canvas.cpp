@@ -21,6 +21,16 @@ void SetWorldPose(Transform& transform, Vec3 position, Quat rotation, Vec3 scale
         transform.SetLocalPose(position, rotation, scale);
 }
 
+/// What the edge strip takes from a canvas, in that canvas's units.
+Insets TakenByEdgeStrip(const Canvas& canvas) {
+    const Ref<RectTransform> strip = World::Use<Widgets>().edgeStrip;
+    const Ref<Canvas> holder = strip && strip->running() ? strip->GetInParents<Canvas>() : nullptr;
+    if (!holder || (!canvas.viewer() && canvas.sortingOrder >= holder->sortingOrder))
+        return {};
+    const float height = strip->size().y * holder->scaleFactor() / canvas.scaleFactor();
+    return strip->pivot().y < 0.5f ? Insets{.bottom = height} : Insets{.top = height};
+}
+
 }  // namespace
 
 void Canvas::Describe(Fields<Canvas>& fields) {
@@ -59,7 +69,8 @@ void Canvas::Fit() {
 
     const float scale = scaleFactor();
     const Vec2 size = Screen::size() / scale;
-    RectTransform::Of(*this).Drive(size);
+    const Rect whole{size * -0.5f, size * 0.5f};
+    RectTransform::Of(*this).Drive(whole.Inset(TakenByEdgeStrip(*this)));
     if (const Ref<Camera> camera = viewer()) {
         const Transform& eye = camera->transform();
         SetWorldPose(transform(), eye.position() + eye.forward() * m_PlaneDistance, eye.rotation(),

@@ -131,7 +131,7 @@ void RectTransform::LayOutIn(const Rect& parent) {
 
     // A new parent has already given the object the position that it is to have.
     const bool sameParent = first || m_LastParent == transform().parent();
-    if (sameParent && !m_DrivenSize)
+    if (sameParent && !m_DrivenRect)
         SetLocalXY(transform(), Vec2(transform().localPosition()) + (origin - m_Origin.point));
     m_Origin.point = origin;
     m_AnchorSpan = span.size();
@@ -139,9 +139,9 @@ void RectTransform::LayOutIn(const Rect& parent) {
     m_LaidOut = true;
     m_Stale = false;
 
-    const Vec2 size = m_DrivenSize.value_or(glm::max(m_AnchorSpan + sizeDelta(), 0.0f));
-    const Vec2 min = -size * (m_DrivenSize ? Vec2(0.5f) : pivot());
-    const Rect rect{min, min + size};
+    const Vec2 size = glm::max(m_AnchorSpan + sizeDelta(), 0.0f);
+    const Vec2 min = -size * pivot();
+    const Rect rect = m_DrivenRect.value_or(Rect{min, min + size});
     if (std::exchange(m_Rect, rect) != rect || first)
         LayOutChildren(transform(), rect);
 }
@@ -155,8 +155,8 @@ void RectTransform::LayOutChildren(const Transform& parent, const Rect& rect) {
     }
 }
 
-void RectTransform::Drive(std::optional<Vec2> size) {
-    if (std::exchange(m_DrivenSize, size) != size)
+void RectTransform::Drive(std::optional<Rect> rect) {
+    if (std::exchange(m_DrivenRect, rect) != rect)
         LayOut();
 }
 

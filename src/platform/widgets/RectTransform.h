@@ -60,8 +60,8 @@ private:
     void LayOut();
     void LayOutIn(const Rect& parent);
     static void LayOutChildren(const Transform& parent, const Rect& rect);
-    /// A screen canvas sets its own size and pose.
-    void Drive(std::optional<Vec2> size);
+    /// A screen canvas sets its own rectangle and pose.
+    void Drive(std::optional<Rect> rect);
 
     std::optional<Anchors> m_Anchors;
     std::optional<Vec2> m_SizeDelta;
@@ -69,7 +69,7 @@ private:
     Alignment m_Pivot;
     Origin m_Origin;
 
-    std::optional<Vec2> m_DrivenSize;
+    std::optional<Rect> m_DrivenRect;
     Rect m_Rect;
     Vec2 m_AnchorSpan;
     Ref<Transform> m_LastParent;

@@ -25,6 +25,10 @@ public:
 
     std::vector<Ref<RectTransform>> staleRects;
 
+    /// A strip of an overlay, across the top or the bottom of the screen. While it shows, the canvases under it end
+    /// where it begins, so that it covers nothing.
+    Ref<RectTransform> edgeStrip;
+
     /// The canvases that are seen, the one drawn last first.
     std::vector<Ref<Canvas>> CanvasesFromTop() const;
     /// The nearest object at or above this one that hears presses.

@@ -115,10 +115,32 @@ TEST_F(AdServiceTest, TheBannerHasNoFillUntilItIsSwitchedOn) {
     EXPECT_EQ(Heard(), "banner ");
     EXPECT_FALSE(WidgetProbe::FindVisible("AdBanner"));
     ads().DisplayBanner("");
-    m_Finger.Tap({270, 55});
+    m_Finger.Tap({270, 25});
     EXPECT_EQ(Heard(), "bannerClicked ");
     ads().HideBanner("");
     EXPECT_FALSE(WidgetProbe::FindVisible("AdBanner"));
+}
+
+TEST_F(AdServiceTest, WhatStandsAtAnEdgeMakesRoomForTheBannerWhileItShows) {
+    Settings::Set("ads.banner", "true");
+    Start();
+    Spawn(R"({Canvas: {}, GraphicRaycaster: {}, children: [
+        {name: Low, RectTransform: {anchor: bottom, pos: [0, 10], size: 20}, Button: {}},
+        {name: High, RectTransform: {anchor: top, pos: [0, -10], size: 20}, Button: {}}]})");
+    const auto heights = [this] {
+        RunFrames();
+        return Vec2(WidgetProbe::ScreenCenter(*WidgetProbe::FindVisible("Low")).y,
+                    WidgetProbe::ScreenCenter(*WidgetProbe::FindVisible("High")).y);
+    };
+    for (const auto& [position, wanted] :
+         {std::pair{BannerPosition::Bottom, Vec2(60, 950)}, {BannerPosition::Top, Vec2(10, 900)}}) {
+        ads().LoadBanner("", BannerSize::Standard, position);
+        RunFrames();
+        ads().DisplayBanner("");
+        EXPECT_LT(Distance(heights(), wanted), 0.1f);
+        ads().HideBanner("");
+        EXPECT_LT(Distance(heights(), Vec2(10, 950)), 0.1f);
+    }
 }
 
 TEST_F(AdServiceTest, APromotionShowsOnceForEachLoad) {

@@ -131,6 +131,10 @@ TEST_F(DrawingTest, SpritesAreSlicedFittedAndShownFrameByFrame) {
     EXPECT_EQ(Painted().quads().at(0).uvs[2], Vec2(0.75f, 1));
     image.SetNativeSize();
     EXPECT_EQ(image.rectTransform().size(), Vec2(400, 100));
+
+    Show("[{RectTransform: {size: 400}, RawImage: {texture: Frame, uvOffset: [0.5, 0], uvScale: 0.25}}]");
+    ASSERT_EQ(Painted().quads().size(), 1u) << "a raw image is never sliced";
+    EXPECT_EQ(Painted().quads().at(0).uvs[2], Vec2(0.75f, 0.25f));
 }
 
 TEST_F(DrawingTest, WhatCannotBeSeenIsNotPaintedAndLabelledButtonsAreOneBatch) {
