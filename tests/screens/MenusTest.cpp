@@ -5,6 +5,8 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/Format.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetProbe.h"
 #include "screens/hud/MBattleMainUI.h"
@@ -54,6 +56,29 @@ TEST_F(Menus, AConfirmedLanguageIsOnDiskBeforeTheGameQuits) {
     std::stringstream stored;
     stored << std::ifstream(dataFolder() / "prefs.json").rdbuf();
     EXPECT_NE(stored.str().find("\"CN\""), std::string::npos) << stored.str();
+}
+
+TEST_F(Menus, EveryControlIsLargeEnoughForAFinger) {
+    constexpr float kLeastSide = 96;
+    const auto check = [&] {
+        for (const Ref<SceneObject>& root : World::roots()) {
+            for (const Ref<Control>& control : root->GetAllInChildren<Control>()) {
+                const Vec2 size = RectTransform::Of(*control).size();
+                EXPECT_GE(std::min(size.x, size.y), kLeastSide) << control->object().path();
+            }
+        }
+    };
+    Launch();
+    check();
+    for (const char* menu : {"SettingsButton", "LevelsButton", "TasksButton"}) {
+        Tap(menu);
+        check();
+        Tap("CloseButton");
+    }
+    Tap("ShopButton");
+    Tap("Skin3");
+    Tap("BuyButton");
+    check();
 }
 
 TEST_F(Menus, ALanguageTappedAsTheSettingsAppearStillAsks) {
